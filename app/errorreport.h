@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace traven
+{
+
+// Tells the player about a failure in a message box titled "TRAVEN", then
+// ends the program with a non-zero exit status.
+void reportRunTimeFailure(const std::string& message);
+
+inline constexpr int kRunTimeFailureExitStatus = 1;
+
+} // namespace traven

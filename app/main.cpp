@@ -1,0 +1,17 @@
+#include "errorreport.h"
+#include "platformchoice.h"
+#include "windowinstances.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    traven::choosePlatform();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("traven"));
+    QApplication::setApplicationVersion(QStringLiteral(TRAVEN_DISPLAY_VERSION));
+
+    traven::WindowInstances windows(traven::reportRunTimeFailure);
+    windows.form1().show();
+    return QApplication::exec();
+}

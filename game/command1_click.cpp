@@ -1,0 +1,59 @@
+#include "command1_click.h"
+
+#include "failure.h"
+#include "numbertext.h"
+#include "rules.h"
+
+#include <cmath>
+
+namespace traven
+{
+namespace
+{
+
+template <typename Number> Number finiteOrFail(Number value, const char* what)
+{
+    if (!std::isfinite(value))
+        throw RunTimeFailure(std::string("Overflow: ") + what + " is not a finite number");
+    return value;
+}
+
+double readNumber(const GamePlatform& platform, Caption which)
+{
+    return textToNumber(platform.caption(which));
+}
+
+} // namespace
+
+void Command1_Click(GamePlatform& platform)
+{
+    if (readNumber(platform, Caption::Form1_command1) == kStartTest) {
+        const float startSecond = std::floor(platform.timeOfDay());
+        platform.setCaption(Caption::Form1_Label2, numberToText(startSecond));
+    }
+
+    platform.reseedRandom(platform.timeOfDay());
+    platform.setLeft(
+        finiteOrFail(platform.nextRandom() * kHorizontalRangeTwips, "the new left edge"));
+    platform.setTop(finiteOrFail(platform.nextRandom() * kVerticalRangeTwips, "the new top edge"));
+
+    const double count =
+        finiteOrFail(readNumber(platform, Caption::Form1_command1) + kIncrement, "the click count");
+    platform.setCaption(Caption::Form1_command1, numberToText(count));
+
+    const double startSecond = readNumber(platform, Caption::Form1_Label2);
+    const double nowSecond = static_cast<double>(std::floor(platform.timeOfDay()));
+    double elapsed = finiteOrFail(nowSecond - startSecond, "the elapsed time");
+    // The clock starts again at 0 at midnight; count the seconds across it.
+    if (nowSecond < startSecond)
+        elapsed += kSecondsPerDay;
+    platform.setCaption(Caption::Form1_Label1, numberToText(elapsed));
+
+    if (readNumber(platform, Caption::Form1_Label1) >= kGameLengthSeconds) {
+        platform.showForm2();
+        platform.setCaption(Caption::Form2_Label2, platform.caption(Caption::Form1_command1));
+        platform.setCaption(Caption::Form1_command1, "0");
+    }
+}
+
+} // namespace traven

@@ -1,0 +1,18 @@
+// The fixed constants of a game, each in the precision the rules use it in.
+#pragma once
+
+namespace traven
+{
+
+// The click count equals this when a game starts.
+inline constexpr double kStartTest = 0.0;
+// Twips ranges of the main window's new left and top edge.
+inline constexpr float kHorizontalRangeTwips = 8000.0F;
+inline constexpr float kVerticalRangeTwips = 6000.0F;
+inline constexpr double kIncrement = 1.0;
+// A game ends at the first click whose elapsed whole seconds reach this.
+inline constexpr double kGameLengthSeconds = 30.0;
+// A game that crosses local midnight adds one day to the clock's reading.
+inline constexpr double kSecondsPerDay = 86400.0;
+
+} // namespace traven

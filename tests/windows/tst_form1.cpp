@@ -1,0 +1,185 @@
+#include "form1.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace traven;
+
+namespace
+{
+
+QColor colourAt(QWidget& widget, QPoint point)
+{
+    return widget.grab().toImage().pixelColor(point);
+}
+
+// The 16 colours of the standard palette.
+bool isStandardColour(QRgb rgb)
+{
+    static const QList<QRgb> palette{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                     0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                     0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    return palette.contains(rgb & 0xFFFFFF);
+}
+
+} // namespace
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowIsPlacedAndSizedAsDescribed();
+    void controlsStandWhereDescribed_data();
+    void controlsStandWhereDescribed();
+    void startSecondLabelIsOutOfSight();
+    void colourIsPaintedExactly_data();
+    void colourIsPaintedExactly();
+    void labelsUseBoldGreekFonts_data();
+    void labelsUseBoldGreekFonts();
+    void onlyTheButtonTakesTheFocus();
+    void iconIsOpaqueInTheStandardPalette();
+};
+
+void TestForm1::initTestCase()
+{
+    // Every pixel figure below is the twips figure at 15 twips a pixel.
+    Form1 form1;
+    QCOMPARE(form1.logicalDpiX(), 96);
+    QCOMPARE(form1.logicalDpiY(), 96);
+}
+
+void TestForm1::windowIsPlacedAndSizedAsDescribed()
+{
+    Form1 form1;
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+    QCOMPARE(form1.windowTitle(), "TRAVEN");
+    QCOMPARE(form1.geometry(), QRect(317, 270, 123, 112));
+    QCOMPARE(form1.minimumSize(), form1.maximumSize()); // not resizable
+}
+
+void TestForm1::controlsStandWhereDescribed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("command1") << "command1" << QRect(8, 8, 105, 25) << "0";
+    QTest::newRow("Label3") << "Label3" << QRect(32, 80, 57, 17) << "SEC";
+    QTest::newRow("Label2") << "Label2" << QRect(32, 136, 57, 17) << "        0";
+    QTest::newRow("Label1") << "Label1" << QRect(16, 40, 89, 33) << "ΠΑΤΗΣΕ ΤΟ ΚΟΥΜΠΙ";
+}
+
+void TestForm1::controlsStandWhereDescribed()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
+    QFETCH(QString, caption);
+    Form1 form1;
+    auto* control = form1.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), bounds);
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        QCOMPARE(button->text(), caption);
+    else
+        QCOMPARE(qobject_cast<QLabel*>(control)->text(), caption);
+    // In creation order.
+    const QStringList order{"command1", "Label3", "Label2", "Label1"};
+    QCOMPARE(form1.children().indexOf(control), order.indexOf(name));
+}
+
+void TestForm1::startSecondLabelIsOutOfSight()
+{
+    Form1 form1;
+    QVERIFY(!form1.rect().intersects(form1.Label2->geometry()));
+    QVERIFY(form1.Label2->visibleRegion().isEmpty());
+}
+
+void TestForm1::colourIsPaintedExactly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("where");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("window") << "Form1" << QPoint(2, 100) << QColor(0, 255, 0);
+    QTest::newRow("button face, left") << "command1" << QPoint(6, 12) << QColor(255, 192, 128);
+    QTest::newRow("button face, right") << "command1" << QPoint(98, 20) << QColor(255, 192, 128);
+    QTest::newRow("prompt") << "Label1" << QPoint(3, 3) << QColor(255, 0, 0);
+    QTest::newRow("unit") << "Label3" << QPoint(3, 3) << QColor(255, 192, 128);
+}
+
+void TestForm1::colourIsPaintedExactly()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, where);
+    QFETCH(QColor, colour);
+    Form1 form1;
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+    QWidget* widget = name == "Form1" ? &form1 : form1.findChild<QWidget*>(name);
+    QCOMPARE(colourAt(*widget, where), colour);
+}
+
+void TestForm1::labelsUseBoldGreekFonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("Label1") << "Label1" << 8.25;
+    QTest::newRow("Label3") << "Label3" << 9.75;
+}
+
+void TestForm1::labelsUseBoldGreekFonts()
+{
+    QFETCH(QString, name);
+    QFETCH(qreal, points);
+    Form1 form1;
+    auto* label = form1.findChild<QLabel*>(name);
+    QCOMPARE(label->font().pointSizeF(), points);
+    QVERIFY(label->font().bold());
+    QVERIFY(!label->font().italic());
+    const QFontMetrics metrics(label->font());
+    const QString greek = QStringLiteral("ΠΑΤΗΣΕΟΚΥΜΙ");
+    for (const QChar letter : greek)
+        QVERIFY2(metrics.inFont(letter), qPrintable(QString(letter)));
+    // The caption fits its label, word-wrapped, with nothing clipped.
+    const QRect needed = metrics.boundingRect(label->contentsRect(),
+                                              Qt::TextWordWrap | Qt::AlignCenter, label->text());
+    QVERIFY2(label->contentsRect().contains(needed),
+             qPrintable(QString("%1x%2").arg(needed.width()).arg(needed.height())));
+}
+
+void TestForm1::onlyTheButtonTakesTheFocus()
+{
+    Form1 form1;
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form1));
+    QCOMPARE(QApplication::focusWidget(), form1.command1);
+    for (QWidget* label : form1.findChildren<QLabel*>())
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+}
+
+void TestForm1::iconIsOpaqueInTheStandardPalette()
+{
+    Form1 form1;
+    QVERIFY(form1.windowIcon().availableSizes().contains(QSize(32, 32)));
+    const QImage icon = form1.windowIcon().pixmap(32, 32).toImage();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QSet<QRgb> used;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            QCOMPARE(qAlpha(pixel), 255);
+            QVERIFY2(isStandardColour(pixel), qPrintable(QString::number(pixel, 16)));
+            used.insert(pixel & 0xFFFFFF);
+        }
+    }
+    // Navy background, light grey frame, red screen, white tower, olive mouse.
+    QCOMPARE(icon.pixel(0, 0) & 0xFFFFFF, 0x000080U);
+    for (const QRgb colour : {0xC0C0C0U, 0xFF0000U, 0xFFFFFFU, 0x808000U})
+        QVERIFY(used.contains(colour));
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,0 +1,198 @@
+#include "platformchoice.h"
+#include "wallclock.h"
+#include "windowinstances.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+
+using namespace traven;
+
+namespace
+{
+
+// A game that started long enough ago that the next click ends it.
+void startGameLongAgo(Form1& form1, const QString& count)
+{
+    const int now = static_cast<int>(std::floor(localTimeOfDay()));
+    form1.Label2->setText(QString::number(now - 40));
+    form1.command1->setText(count);
+}
+
+} // namespace
+
+class TestWindowInstances : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void clicksAndSpaceCountAndMoveTheWindow();
+    void endOfGameShowsTheCountInTheResultWindow();
+    void secondEndOverwritesTheOpenResultWindow();
+    void closedResultWindowIsMadeAnew();
+    void programEndsOnlyWhenTheLastWindowCloses();
+    void closingTheMainWindowBeforeAnyEndEndsTheProgram();
+    void failureGoesToTheReportAndStopsTheClick();
+    void waylandSessionAsksForX11_data();
+    void waylandSessionAsksForX11();
+
+private:
+    std::unique_ptr<WindowInstances> windows;
+    QStringList reports;
+};
+
+void TestWindowInstances::init()
+{
+    reports.clear();
+    windows = std::make_unique<WindowInstances>(
+        [this](const std::string& message) { reports.append(QString::fromStdString(message)); });
+    windows->form1().show();
+    QVERIFY(QTest::qWaitForWindowActive(&windows->form1()));
+}
+
+void TestWindowInstances::cleanup()
+{
+    windows.reset();
+}
+
+void TestWindowInstances::clicksAndSpaceCountAndMoveTheWindow()
+{
+    Form1& form1 = windows->form1();
+    QSet<QPoint> places;
+    for (int click = 1; click <= 40; ++click) {
+        if (click % 2 == 0)
+            QTest::mouseClick(form1.command1, Qt::LeftButton);
+        else
+            QTest::keyClick(form1.command1, Qt::Key_Space);
+        QCOMPARE(form1.command1->text(), QString::number(click));
+        const QPoint place = form1.pos();
+        QVERIFY2(place.x() >= 0 && place.x() <= 533 && place.y() >= 0 && place.y() <= 400,
+                 qPrintable(QString("%1,%2").arg(place.x()).arg(place.y())));
+        places.insert(place);
+    }
+    QVERIFY(places.size() > 30);
+    QCOMPARE(form1.Label2->text().toInt(),
+             static_cast<int>(std::floor(localTimeOfDay())) - form1.Label1->text().toInt());
+    QVERIFY(reports.isEmpty());
+    QVERIFY(!windows->current());
+}
+
+void TestWindowInstances::endOfGameShowsTheCountInTheResultWindow()
+{
+    Form1& form1 = windows->form1();
+    startGameLongAgo(form1, "57");
+    QTest::mouseClick(form1.command1, Qt::LeftButton);
+    Form2* form2 = windows->current();
+    QVERIFY(form2);
+    QVERIFY(form2->isVisible());
+    QVERIFY(!form2->isModal());
+    QVERIFY(!form2->parentWidget());
+    QCOMPARE(form2->Label2->text(), "58");
+    QCOMPARE(form1.command1->text(), "0");
+    QVERIFY(form1.Label1->text().toInt() >= 30);
+}
+
+void TestWindowInstances::secondEndOverwritesTheOpenResultWindow()
+{
+    Form1& form1 = windows->form1();
+    startGameLongAgo(form1, "10");
+    QTest::mouseClick(form1.command1, Qt::LeftButton);
+    Form2* first = windows->current();
+    startGameLongAgo(form1, "20");
+    QTest::mouseClick(form1.command1, Qt::LeftButton);
+    QCOMPARE(windows->current(), first);
+    QCOMPARE(first->Label2->text(), "21");
+}
+
+void TestWindowInstances::closedResultWindowIsMadeAnew()
+{
+    Form1& form1 = windows->form1();
+    startGameLongAgo(form1, "10");
+    QTest::mouseClick(form1.command1, Qt::LeftButton);
+    QPointer<Form2> first = windows->current();
+    first->Label2->setObjectName("from the first game");
+    QVERIFY(first->close());
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(!windows->current());
+
+    startGameLongAgo(form1, "30");
+    QTest::mouseClick(form1.command1, Qt::LeftButton);
+    Form2* second = windows->current();
+    QVERIFY(second);
+    QCOMPARE(second->Label2->objectName(), "Label2");
+    QCOMPARE(second->Label2->text(), "31");
+    QVERIFY(second->isVisible());
+}
+
+void TestWindowInstances::programEndsOnlyWhenTheLastWindowCloses()
+{
+    Form1& form1 = windows->form1();
+    startGameLongAgo(form1, "10");
+    QTest::mouseClick(form1.command1, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(windows->current()));
+
+    // The application quits on its last window only inside its event loop.
+    bool runningWithResultWindowOnly = false;
+    QTimer::singleShot(0, &form1, [&form1] { form1.close(); });
+    QTimer::singleShot(100, windows->current(), [this, &runningWithResultWindowOnly] {
+        runningWithResultWindowOnly = true;
+        windows->current()->close();
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(runningWithResultWindowOnly);
+}
+
+void TestWindowInstances::closingTheMainWindowBeforeAnyEndEndsTheProgram()
+{
+    QTimer::singleShot(0, &windows->form1(), [this] { windows->form1().close(); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!windows->current());
+}
+
+void TestWindowInstances::failureGoesToTheReportAndStopsTheClick()
+{
+    Form1& form1 = windows->form1();
+    const QPoint before = form1.pos();
+    form1.command1->setText("abc");
+    QTest::mouseClick(form1.command1, Qt::LeftButton);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports.first().contains("\"abc\""), qPrintable(reports.first()));
+    QCOMPARE(form1.pos(), before);
+    QCOMPARE(form1.Label1->text(), "ΠΑΤΗΣΕ ΤΟ ΚΟΥΜΠΙ");
+}
+
+void TestWindowInstances::waylandSessionAsksForX11_data()
+{
+    QTest::addColumn<QByteArray>("qtPlatform");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("x11");
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::newRow("X11 session") << QByteArray() << QByteArray() << QByteArray(":0")
+                                 << QByteArray();
+    QTest::newRow("Wayland with XWayland")
+        << QByteArray() << QByteArray("wayland-0") << QByteArray(":0") << QByteArray("xcb");
+    QTest::newRow("Wayland without XWayland")
+        << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray();
+    QTest::newRow("platform chosen by the user")
+        << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray(":0") << QByteArray();
+}
+
+void TestWindowInstances::waylandSessionAsksForX11()
+{
+    QFETCH(QByteArray, qtPlatform);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, x11);
+    QFETCH(QByteArray, chosen);
+    QCOMPARE(preferredPlatform(qtPlatform, wayland, x11), chosen);
+}
+
+QTEST_MAIN(TestWindowInstances)
+#include "tst_windowinstances.moc"

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+
+namespace traven
+{
+
+// The program's 32 x 32 icon, also the main window's.
+QIcon appIcon();
+
+} // namespace traven

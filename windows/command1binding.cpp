@@ -1,0 +1,26 @@
+#include "command1binding.h"
+
+#include "command1_click.h"
+#include "form1.h"
+
+#include <QPushButton>
+
+#include <exception>
+
+namespace traven
+{
+
+void bindCommand1(Form1& form1, GamePlatform& platform, FailureReport report)
+{
+    QObject::connect(form1.command1, &QPushButton::clicked, &form1,
+                     [&platform, report = std::move(report)] {
+                         // No exception may cross the event loop.
+                         try {
+                             Command1_Click(platform);
+                         } catch (const std::exception& failure) {
+                             report(failure.what());
+                         }
+                     });
+}
+
+} // namespace traven

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace traven
+{
+
+class Form1;
+class GamePlatform;
+
+// Shows a failure of the click handler to the player and ends the program.
+using FailureReport = std::function<void(const std::string& message)>;
+
+// Every activation of command1 (a click, or Space while it has the focus)
+// runs the click handler once; a failure goes to the report.
+void bindCommand1(Form1& form1, GamePlatform& platform, FailureReport report);
+
+} // namespace traven

@@ -1,0 +1,48 @@
+#include "controls.h"
+
+#include <QLabel>
+#include <QPalette>
+
+namespace traven
+{
+
+QFont sansSerifStandIn(qreal points, bool italic)
+{
+    QFont font;
+    // DejaVu Sans is on every Debian desktop and has the Greek capitals.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(points);
+    font.setBold(true);
+    font.setItalic(italic);
+    return font;
+}
+
+void setBackground(QWidget& widget, const QColor& colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget& widget, const QColor& colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget.setPalette(palette);
+}
+
+QLabel* addLabel(QWidget& window, const char* name, const QString& caption, const TwipsRect& bounds,
+                 const QColor& background)
+{
+    auto* label = new QLabel(&window);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setText(caption);
+    label->setGeometry(toPixels(bounds, window));
+    setBackground(*label, background);
+    return label;
+}
+
+} // namespace traven

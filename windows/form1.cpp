@@ -1,0 +1,63 @@
+#include "form1.h"
+
+#include "appicon.h"
+#include "controls.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace traven
+{
+namespace
+{
+
+const QColor kGreen(0, 255, 0);
+const QColor kOrange(255, 192, 128);
+const QColor kRed(255, 0, 0);
+
+constexpr TwipsRect kClientArea{4755, 4050, 1845, 1680};
+
+QPushButton* addCommand1(QWidget& window)
+{
+    auto* button = new QPushButton(QStringLiteral("0"), &window);
+    button->setObjectName(QStringLiteral("command1"));
+    button->setGeometry(toPixels({120, 120, 1575, 375}, window));
+    // A style would shade the face with a gradient; a style sheet paints it
+    // in exactly the button's colour, with a raised edge that sinks when
+    // pressed.
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; border: 2px solid;"
+                       " border-color: white gray gray white; }"
+                       "QPushButton:pressed { border-color: gray white white gray; }")
+            .arg(kOrange.name()));
+    return button;
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent), command1(addCommand1(*this)),
+      Label3(addLabel(*this, "Label3", QStringLiteral("SEC"), {480, 1200, 855, 255}, kOrange)),
+      Label2(
+          addLabel(*this, "Label2", QStringLiteral("        0"), {480, 2040, 855, 255}, kOrange)),
+      Label1(addLabel(*this, "Label1", QStringLiteral("ΠΑΤΗΣΕ ΤΟ ΚΟΥΜΠΙ"), {240, 600, 1335, 495},
+                      kRed))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("TRAVEN"));
+    setWindowIcon(appIcon());
+    setBackground(*this, kGreen);
+
+    Label3->setFont(sansSerifStandIn(9.75));
+    Label3->setAlignment(Qt::AlignCenter);
+    Label1->setFont(sansSerifStandIn(8.25));
+    Label1->setAlignment(Qt::AlignCenter);
+
+    // The first position is the client area's; later moves place the frame.
+    setGeometry(toPixels(kClientArea, *this));
+    setFixedSize(size());
+    command1->setFocus();
+}
+
+} // namespace traven

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace traven
+{
+
+// The main window: the button whose caption is the click count, the elapsed
+// seconds, their unit, and the start second kept below the client area.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    // In creation order.
+    QPushButton* const command1;
+    QLabel* const Label3;
+    QLabel* const Label2;
+    QLabel* const Label1;
+};
+
+} // namespace traven

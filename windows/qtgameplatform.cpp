@@ -1,0 +1,90 @@
+#include "qtgameplatform.h"
+
+#include "failure.h"
+#include "form1.h"
+#include "form2.h"
+#include "twips.h"
+#include "wallclock.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace traven
+{
+
+QtGamePlatform::QtGamePlatform(Form1& form1, Form2Instance& form2) : form1_(form1), form2_(form2) {}
+
+Form2& QtGamePlatform::existingForm2() const
+{
+    Form2* form2 = form2_.current();
+    if (form2 == nullptr)
+        throw RunTimeFailure("Object required: the result window is not open");
+    return *form2;
+}
+
+std::string QtGamePlatform::caption(Caption which) const
+{
+    switch (which) {
+    case Caption::Form1_command1:
+        return form1_.command1->text().toStdString();
+    case Caption::Form1_Label1:
+        return form1_.Label1->text().toStdString();
+    case Caption::Form1_Label2:
+        return form1_.Label2->text().toStdString();
+    case Caption::Form2_Label2:
+        return existingForm2().Label2->text().toStdString();
+    }
+    return {};
+}
+
+void QtGamePlatform::setCaption(Caption which, const std::string& text)
+{
+    const QString caption = QString::fromStdString(text);
+    switch (which) {
+    case Caption::Form1_command1:
+        form1_.command1->setText(caption);
+        break;
+    case Caption::Form1_Label1:
+        form1_.Label1->setText(caption);
+        break;
+    case Caption::Form1_Label2:
+        form1_.Label2->setText(caption);
+        break;
+    case Caption::Form2_Label2:
+        existingForm2().Label2->setText(caption);
+        break;
+    }
+}
+
+// A top-level widget's pos() and move() are those of its frame's outer corner.
+void QtGamePlatform::setLeft(float twips)
+{
+    form1_.move(twipsToPixels(twips, form1_.logicalDpiX()), form1_.pos().y());
+}
+
+void QtGamePlatform::setTop(float twips)
+{
+    form1_.move(form1_.pos().x(), twipsToPixels(twips, form1_.logicalDpiY()));
+}
+
+void QtGamePlatform::showForm2()
+{
+    form2_.show();
+}
+
+float QtGamePlatform::timeOfDay()
+{
+    return localTimeOfDay();
+}
+
+void QtGamePlatform::reseedRandom(float seed)
+{
+    random_.reseed(seed);
+}
+
+float QtGamePlatform::nextRandom()
+{
+    return random_.next();
+}
+
+} // namespace traven

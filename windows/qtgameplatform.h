@@ -1,0 +1,53 @@
+#pragma once
+
+#include "gameplatform.h"
+#include "randomgenerator.h"
+
+namespace traven
+{
+
+class Form1;
+class Form2;
+
+// Where the one result window comes from; the application owns it.
+class Form2Instance
+{
+public:
+    virtual ~Form2Instance() = default;
+    // The window, or null while it does not exist.
+    virtual Form2* current() const = 0;
+    // Makes the window if it does not exist, shows it and brings it to the
+    // front, not modal and without owner.
+    virtual Form2& show() = 0;
+
+protected:
+    Form2Instance() = default;
+    Form2Instance(const Form2Instance&) = default;
+    Form2Instance& operator=(const Form2Instance&) = default;
+};
+
+// The click handler's operations on the real Qt windows, the wall clock and
+// the game's random generator.
+class QtGamePlatform final : public GamePlatform
+{
+public:
+    QtGamePlatform(Form1& form1, Form2Instance& form2);
+
+    std::string caption(Caption which) const override;
+    void setCaption(Caption which, const std::string& text) override;
+    void setLeft(float twips) override;
+    void setTop(float twips) override;
+    void showForm2() override;
+    float timeOfDay() override;
+    void reseedRandom(float seed) override;
+    float nextRandom() override;
+
+private:
+    Form2& existingForm2() const;
+
+    Form1& form1_;
+    Form2Instance& form2_;
+    RandomGenerator random_;
+};
+
+} // namespace traven

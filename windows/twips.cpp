@@ -1,0 +1,34 @@
+#include "twips.h"
+
+#include <QWidget>
+
+#include <cmath>
+
+namespace traven
+{
+
+namespace
+{
+constexpr double kTwipsPerInch = 1440.0;
+}
+
+int twipsToPixels(double twips, double dotsPerInch)
+{
+    return static_cast<int>(std::floor(twips * dotsPerInch / kTwipsPerInch));
+}
+
+QRect toPixels(const TwipsRect& bounds, const QWidget& widget)
+{
+    const double dpiX = widget.logicalDpiX();
+    const double dpiY = widget.logicalDpiY();
+    return {twipsToPixels(bounds.left, dpiX), twipsToPixels(bounds.top, dpiY),
+            twipsToPixels(bounds.width, dpiX), twipsToPixels(bounds.height, dpiY)};
+}
+
+QSize toPixels(int widthTwips, int heightTwips, const QWidget& widget)
+{
+    return {twipsToPixels(widthTwips, widget.logicalDpiX()),
+            twipsToPixels(heightTwips, widget.logicalDpiY())};
+}
+
+} // namespace traven
