@@ -10,6 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("traven"));
     QApplication::setApplicationVersion(QStringLiteral(TRAVEN_DISPLAY_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TRAVEN_APP_ID));
 
     traven::WindowInstances windows(traven::reportRunTimeFailure);
     windows.form1().show();

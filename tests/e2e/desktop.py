@@ -1,0 +1,289 @@
+"""A private X desktop for end-to-end tests: Xvfb at 96 dpi, the openbox
+window manager, optionally a session bus with the accessibility bus, and the
+game started on it and driven through XTest as a player would."""
+
+import glob
+import json
+import os
+import shutil
+import sys
+import signal
+import subprocess
+import tempfile
+import time
+
+import Xlib.error
+from Xlib import X, Xatom, display as xdisplay
+from Xlib.ext import xtest
+from Xlib.protocol import event as xevent
+
+GAME = os.environ.get("TRAVEN_BINARY", "traven")
+
+# Where command1 stands in the main window's client area, in pixels.
+BUTTON_CENTRE = (8 + 105 // 2, 8 + 25 // 2)
+
+
+def wait_for(condition, timeout=10.0, interval=0.005, what="condition"):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"timed out waiting for {what}")
+        time.sleep(interval)
+
+
+def _libfaketime():
+    # Preloaded by hand rather than through the faketime command, so the game
+    # keeps its own process id, which its windows carry. The multi-threaded
+    # variant deadlocks in the toolkit's accessibility start-up; the game
+    # reads the clock on one thread only.
+    found = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")
+    if not found:
+        raise RuntimeError("libfaketime is not installed")
+    return found[0]
+
+
+class Desktop:
+    """Xvfb on a free display, openbox on it, and a session bus if asked.
+    Every process it starts is stopped on exit, also when a test fails."""
+
+    def __init__(self, accessibility=False, width=1024, height=768):
+        self.accessibility = accessibility
+        self.size = (width, height)
+        self._processes = []
+        self._games = []
+        self.env = {}
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def _spawn(self, argv, env=None, **kwargs):
+        kwargs.setdefault("stdin", subprocess.DEVNULL)
+        proc = subprocess.Popen(argv, env=env, start_new_session=True, **kwargs)
+        self._processes.append(proc)
+        return proc
+
+    def _start(self):
+        self.runtime_dir = tempfile.mkdtemp(prefix="traven-e2e-")
+        read_fd, write_fd = os.pipe()
+        width, height = self.size
+        self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+                     f"{width}x{height}x24", "-dpi", "96", "-nolisten", "tcp"],
+                    pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+                    stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as reader:
+            number = reader.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display_name = f":{number}"
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.runtime_dir,
+            "DISPLAY": self.display_name,
+            "XDG_RUNTIME_DIR": self.runtime_dir,
+            "LANG": "C.UTF-8",
+            "TZ": os.environ.get("TZ", "UTC"),
+        }
+        self.x = xdisplay.Display(self.display_name)
+        self.root = self.x.screen().root
+        self._spawn(["openbox", "--sm-disable"], env=self.env,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wm_check = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        wait_for(lambda: self.root.get_full_property(wm_check, Xatom.WINDOW),
+                 what="the window manager")
+        self._start_session_bus()
+
+    def _start_session_bus(self):
+        # A desktop has a session bus; without one, the game's toolkit would
+        # start one of its own that outlives the test.
+        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                          text=True)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        if not self.accessibility:
+            return
+        # What a screen reader does when it starts: it turns accessibility on.
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                        "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                        "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
+                       env=self.env, check=True, stdout=subprocess.DEVNULL, timeout=30)
+        reader = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screenreader.py")
+        self._screen_reader = self._spawn([sys.executable, reader], env=self.env,
+                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                          text=True)
+        # Its first answer means the accessibility bus and registry are up.
+        self.read_window(0, "")
+
+    def read_window(self, pid, title):
+        """The names of a window's controls as a screen reader reads them,
+        in creation order, or None while the window is not there."""
+        self._screen_reader.stdin.write(f"{pid} {title}\n")
+        self._screen_reader.stdin.flush()
+        return json.loads(self._screen_reader.stdout.readline())
+
+    def stop(self):
+        for proc in reversed(self._processes):
+            if proc.poll() is None:
+                try:
+                    os.killpg(proc.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for proc in reversed(self._processes):
+            try:
+                proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(proc.pid, signal.SIGKILL)
+                proc.wait()
+        self._processes.clear()
+        for pid in self._games:
+            # What libfaketime leaves behind for each process it ran in.
+            for leftover in glob.glob(f"/dev/shm/*faketime_s*_{pid}"):
+                os.remove(leftover)
+        self._games.clear()
+        if getattr(self, "runtime_dir", None):
+            shutil.rmtree(self.runtime_dir, ignore_errors=True)
+
+    # --- the game ---------------------------------------------------------
+
+    def start_game(self, faketime=None):
+        """Starts the game; faketime (libfaketime's FAKETIME format, such as
+        "+0 x10") changes its wall clock and leaves the monotonic one alone."""
+        env = dict(self.env)
+        if faketime:
+            env.update(LD_PRELOAD=_libfaketime(), FAKETIME=faketime, FAKETIME_DONT_FAKE_MONOTONIC="1",
+                       NO_FAKE_STAT="1")
+        output = tempfile.TemporaryFile(mode="w+", dir=self.runtime_dir)
+        proc = self._spawn([GAME], env=env, stdout=output, stderr=subprocess.STDOUT)
+        self._games.append(proc.pid)
+        return Game(self, proc, output)
+
+    # --- X helpers --------------------------------------------------------
+
+    def atom(self, name):
+        return self.x.intern_atom(name)
+
+    def client_list(self):
+        prop = self.root.get_full_property(self.atom("_NET_CLIENT_LIST"), Xatom.WINDOW)
+        return [self.x.create_resource_object("window", w) for w in (prop.value if prop else [])]
+
+    def title(self, window):
+        prop = window.get_full_property(self.atom("_NET_WM_NAME"), self.atom("UTF8_STRING"))
+        return prop.value.decode() if prop else None
+
+    def pid(self, window):
+        prop = window.get_full_property(self.atom("_NET_WM_PID"), Xatom.CARDINAL)
+        return prop.value[0] if prop else None
+
+    def client_origin(self, window):
+        origin = window.translate_coords(self.root, 0, 0)
+        return (-origin.x, -origin.y)
+
+    def frame_extents(self, window):
+        prop = window.get_full_property(self.atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
+        left, right, top, bottom = prop.value
+        return left, right, top, bottom
+
+    def frame_window(self, window):
+        """The window manager's frame: the ancestor that is a child of the root."""
+        while True:
+            parent = window.query_tree().parent
+            if parent.id == self.root.id:
+                return window
+            window = parent
+
+    def frame_origin(self, window):
+        """Where the window's outer top-left corner, frame included, stands."""
+        geometry = self.frame_window(window).get_geometry()
+        return (geometry.x, geometry.y)
+
+    def close_window(self, window):
+        """Asks the window manager to close the window, as its close button does."""
+        message = xevent.ClientMessage(window=window, client_type=self.atom("_NET_CLOSE_WINDOW"),
+                                       data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+        self.root.send_event(message, event_mask=X.SubstructureRedirectMask
+                             | X.SubstructureNotifyMask)
+        self.x.flush()
+
+    def click_at(self, x, y):
+        xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
+        xtest.fake_input(self.x, X.ButtonPress, 1)
+        xtest.fake_input(self.x, X.ButtonRelease, 1)
+        self.x.sync()
+
+    def press_key(self, keysym):
+        code = self.x.keysym_to_keycode(keysym)
+        xtest.fake_input(self.x, X.KeyPress, code)
+        xtest.fake_input(self.x, X.KeyRelease, code)
+        self.x.sync()
+
+
+class Game:
+    """The game running on a Desktop."""
+
+    def __init__(self, desktop, proc, output):
+        self.desktop = desktop
+        self.proc = proc
+        self._output = output
+        self.form1 = wait_for(lambda: self.window("TRAVEN"), timeout=30,
+                              what="the main window")
+
+    def windows(self):
+        """The game's managed top-level windows, mapped or not, by title."""
+        found = {}
+        for window in self.desktop.client_list():
+            try:
+                if self.desktop.pid(window) == self.proc.pid:
+                    found[self.desktop.title(window)] = window
+            except Xlib.error.BadWindow:  # closed while we looked
+                pass
+        return found
+
+    def window(self, title):
+        return self.windows().get(title)
+
+    def click_button(self, settle=0.03, timeout=5.0):
+        """Clicks command1 where it stands now and waits until the window has
+        stopped moving. Returns the new frame origin."""
+        desktop = self.desktop
+        before = desktop.client_origin(self.form1)
+        desktop.click_at(before[0] + BUTTON_CENTRE[0], before[1] + BUTTON_CENTRE[1])
+        wait_for(lambda: desktop.client_origin(self.form1) != before, timeout=timeout,
+                 what="the window to jump")
+        return self.wait_until_still(settle)
+
+    def wait_until_still(self, settle=0.03):
+        desktop = self.desktop
+        last = desktop.client_origin(self.form1)
+        still_since = time.monotonic()
+        while time.monotonic() - still_since < settle:
+            time.sleep(0.002)
+            now = desktop.client_origin(self.form1)
+            if now != last:
+                last, still_since = now, time.monotonic()
+        return desktop.frame_origin(self.form1)
+
+    def read(self, title):
+        return self.desktop.read_window(self.proc.pid, title)
+
+    def wait_for_caption(self, title, index, text, timeout=10.0):
+        wait_for(lambda: (self.read(title) or [None] * (index + 1))[index] == text,
+                 timeout=timeout, interval=0.05, what=f"{title}'s control {index} to read {text!r}")
+
+    def output(self):
+        """What the game has printed, standard error included."""
+        self._output.seek(0)
+        return self._output.read()
+
+    def wait_exit(self, timeout=10.0):
+        return self.proc.wait(timeout=timeout)

@@ -1,0 +1,86 @@
+"""Whole games on a real X server, with the game's wall clock running ten
+times faster than real time: the end at 30 seconds, the result window, and
+when the program ends."""
+
+import datetime
+import time
+import unittest
+
+from desktop import Desktop, wait_for
+
+FASTER = "+0 x10"
+FORM2_TEXTS = ("ΣΕ 30 ΔΕΥΤΕΡΟΛΕΠΤΑ ΕΚΑΝΕΣ", "ΚΛΙΚ")
+
+
+class GameEnd(unittest.TestCase):
+    def start(self, faketime=FASTER):
+        self.desktop = self.enterContext(Desktop(accessibility=True))
+        self.game = self.desktop.start_game(faketime=faketime)
+
+    def play_until_the_end(self):
+        """Clicks until the result window shows; returns the clicks and the
+        elapsed seconds that the main window showed after each."""
+        elapsed = []
+        while True:
+            self.game.click_button()
+            form1 = self.game.read("TRAVEN")
+            elapsed.append(int(form1[3]))
+            if form1[0] == "0":
+                return len(elapsed), elapsed
+            self.assertLess(elapsed[-1], 30, "the game went on past 30 seconds")
+            time.sleep(0.05)
+
+    def assert_result_shows(self, clicks):
+        form2 = self.game.read("Form2")
+        self.assertEqual(form2, [FORM2_TEXTS[1], str(clicks), FORM2_TEXTS[0]])
+        window = self.game.window("Form2")
+        geometry = window.get_geometry()
+        self.assertEqual((geometry.width, geometry.height), (287, 180))
+
+    def test_game_ends_at_30_seconds_and_the_result_window_comes_back(self):
+        self.start()
+        clicks, elapsed = self.play_until_the_end()
+        self.assertIn(elapsed[-1], (30, 31))
+        self.assertEqual(elapsed, sorted(elapsed))
+        self.assert_result_shows(clicks)
+
+        self.desktop.close_window(self.game.window("Form2"))
+        wait_for(lambda: "Form2" not in self.game.windows(), what="the result window to close")
+        self.assertIsNone(self.game.proc.poll())
+        clicks, _ = self.play_until_the_end()
+        wait_for(lambda: self.game.read("Form2"), what="the result window again")
+        self.assert_result_shows(clicks)
+        self.assertEqual(self.game.output(), "")
+
+    def test_closing_the_main_window_first_keeps_the_result_window(self):
+        self.start()
+        self.play_until_the_end()
+        self.desktop.close_window(self.game.form1)
+        wait_for(lambda: "TRAVEN" not in self.game.windows(), what="the main window to close")
+        time.sleep(0.5)
+        self.assertIsNone(self.game.proc.poll(), "the program ended with a window open")
+        self.assertIn("Form2", self.game.windows())
+        self.desktop.close_window(self.game.window("Form2"))
+        self.assertEqual(self.game.wait_exit(), 0)
+
+    def test_closing_the_main_window_before_any_end_quits_at_once(self):
+        self.start()
+        for _ in range(3):
+            self.game.click_button()
+        self.desktop.close_window(self.game.form1)
+        self.assertEqual(self.game.wait_exit(timeout=3), 0)
+        self.assertEqual(self.game.output(), "")
+
+    def test_a_game_across_midnight_shows_the_true_seconds_and_ends_at_30(self):
+        today = datetime.date.today().isoformat()
+        self.start(faketime=f"@{today} 23:59:48 x10")
+        clicks, elapsed = self.play_until_the_end()
+        start_second = int(self.game.read("TRAVEN")[2])
+        self.assertGreaterEqual(start_second, 86388)
+        self.assertTrue(all(0 <= seconds <= 31 for seconds in elapsed), elapsed)
+        self.assertIn(elapsed[-1], (30, 31))
+        self.assert_result_shows(clicks)
+
+
+if __name__ == "__main__":
+    unittest.main()
