@@ -2,6 +2,8 @@
 # packages it needs that are missing, then drives CMake.
 
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-asan
+RELEASE_DIR ?= build-release
 PREFIX ?= /usr/local
 
 BUILD_PACKAGES := cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
@@ -12,8 +14,10 @@ DESKTOP_TEST_PACKAGES := $(VIRTUAL_DISPLAY_PACKAGES) python3 python3-xlib dbus \
 	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi faketime libfaketime
 PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream
 TEST_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
+BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev libx11-dev \
+	libxtst-dev
 
-.PHONY: all build run test package install screenshot clean format
+.PHONY: all build run test package install screenshot bench clean format
 
 all: build
 
@@ -32,10 +36,22 @@ run: build
 		scripts/run-on-virtual-display.sh $(BUILD_DIR)/app/traven; \
 	fi
 
+# Every test on the plain build, then the unit and widget tests again built
+# with AddressSanitizer and UndefinedBehaviorSanitizer.
 test:
 	@scripts/install-deps.sh $(TEST_PACKAGES)
 	$(MAKE) build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $$(nproc)
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAVEN_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR)
+	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $$(nproc)
+
+bench:
+	@scripts/install-deps.sh $(BENCH_PACKAGES)
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAVEN_BUILD_BENCH=ON \
+		-DBUILD_TESTING=OFF
+	cmake --build $(RELEASE_DIR)
+	bench/run_bench.py $(RELEASE_DIR) bench/results.md
 
 package: build
 	@scripts/install-deps.sh $(PACKAGING_PACKAGES)
@@ -49,7 +65,7 @@ screenshot: build
 	scripts/screenshot.py $(BUILD_DIR)/app/traven docs/screenshot.png
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

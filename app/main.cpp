@@ -1,18 +1,6 @@
-#include "errorreport.h"
-#include "platformchoice.h"
-#include "windowinstances.h"
-
-#include <QApplication>
+#include "application.h"
 
 int main(int argc, char* argv[])
 {
-    traven::choosePlatform();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("traven"));
-    QApplication::setApplicationVersion(QStringLiteral(TRAVEN_DISPLAY_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(TRAVEN_APP_ID));
-
-    traven::WindowInstances windows(traven::reportRunTimeFailure);
-    windows.form1().show();
-    return QApplication::exec();
+    return traven::runApplication(argc, argv);
 }

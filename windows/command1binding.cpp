@@ -2,6 +2,7 @@
 
 #include "command1_click.h"
 #include "form1.h"
+#include "qtgameplatform.h"
 
 #include <QPushButton>
 
@@ -10,7 +11,7 @@
 namespace traven
 {
 
-void bindCommand1(Form1& form1, GamePlatform& platform, FailureReport report)
+void bindCommand1(Form1& form1, QtGamePlatform& platform, FailureReport report)
 {
     QObject::connect(form1.command1, &QPushButton::clicked, &form1,
                      [&platform, report = std::move(report)] {
@@ -18,8 +19,11 @@ void bindCommand1(Form1& form1, GamePlatform& platform, FailureReport report)
                          try {
                              Command1_Click(platform);
                          } catch (const std::exception& failure) {
+                             platform.commitMove(); // what the click did before failing
                              report(failure.what());
+                             return;
                          }
+                         platform.commitMove();
                      });
 }
 

@@ -7,13 +7,14 @@ namespace traven
 {
 
 class Form1;
-class GamePlatform;
+class QtGamePlatform;
 
 // Shows a failure of the click handler to the player and ends the program.
 using FailureReport = std::function<void(const std::string& message)>;
 
 // Every activation of command1 (a click, or Space while it has the focus)
-// runs the click handler once; a failure goes to the report.
-void bindCommand1(Form1& form1, GamePlatform& platform, FailureReport report);
+// runs the click handler once, then the window jumps; a failure goes to the
+// report.
+void bindCommand1(Form1& form1, QtGamePlatform& platform, FailureReport report);
 
 } // namespace traven

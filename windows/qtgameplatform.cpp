@@ -56,15 +56,31 @@ void QtGamePlatform::setCaption(Caption which, const std::string& text)
     }
 }
 
-// A top-level widget's pos() and move() are those of its frame's outer corner.
+QPoint& QtGamePlatform::pendingMove()
+{
+    // A top-level widget's pos() and move() are those of its frame's outer
+    // corner.
+    if (!pendingMove_)
+        pendingMove_ = form1_.pos();
+    return *pendingMove_;
+}
+
 void QtGamePlatform::setLeft(float twips)
 {
-    form1_.move(twipsToPixels(twips, form1_.logicalDpiX()), form1_.pos().y());
+    pendingMove().setX(twipsToPixels(twips, form1_.logicalDpiX()));
 }
 
 void QtGamePlatform::setTop(float twips)
 {
-    form1_.move(form1_.pos().x(), twipsToPixels(twips, form1_.logicalDpiY()));
+    pendingMove().setY(twipsToPixels(twips, form1_.logicalDpiY()));
+}
+
+void QtGamePlatform::commitMove()
+{
+    if (pendingMove_) {
+        form1_.move(*pendingMove_);
+        pendingMove_.reset();
+    }
 }
 
 void QtGamePlatform::showForm2()

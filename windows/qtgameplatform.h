@@ -3,6 +3,10 @@
 #include "gameplatform.h"
 #include "randomgenerator.h"
 
+#include <QPoint>
+
+#include <optional>
+
 namespace traven
 {
 
@@ -42,12 +46,19 @@ public:
     void reseedRandom(float seed) override;
     float nextRandom() override;
 
+    // The click sets the left edge, then the top edge; the window makes one
+    // jump to both once the click is handled, so it is never seen half-moved
+    // and a quick next click finds the button where it stays.
+    void commitMove();
+
 private:
     Form2& existingForm2() const;
+    QPoint& pendingMove();
 
     Form1& form1_;
     Form2Instance& form2_;
     RandomGenerator random_;
+    std::optional<QPoint> pendingMove_;
 };
 
 } // namespace traven

@@ -125,12 +125,19 @@ class Desktop:
         # Its first answer means the accessibility bus and registry are up.
         self.read_window(0, "")
 
+    def _ask_screen_reader(self, request):
+        self._screen_reader.stdin.write(request + "\n")
+        self._screen_reader.stdin.flush()
+        return json.loads(self._screen_reader.stdout.readline())
+
     def read_window(self, pid, title):
         """The names of a window's controls as a screen reader reads them,
         in creation order, or None while the window is not there."""
-        self._screen_reader.stdin.write(f"{pid} {title}\n")
-        self._screen_reader.stdin.flush()
-        return json.loads(self._screen_reader.stdout.readline())
+        return self._ask_screen_reader(f"{pid} {title}")
+
+    def read_all_windows(self, pid, title):
+        """For every window of that title, all the texts it holds."""
+        return self._ask_screen_reader(f"ALL {pid} {title}")
 
     def stop(self):
         for proc in reversed(self._processes):
@@ -156,7 +163,7 @@ class Desktop:
 
     # --- the game ---------------------------------------------------------
 
-    def start_game(self, faketime=None):
+    def start_game(self, faketime=None, binary=GAME):
         """Starts the game; faketime (libfaketime's FAKETIME format, such as
         "+0 x10") changes its wall clock and leaves the monotonic one alone."""
         env = dict(self.env)
@@ -164,7 +171,7 @@ class Desktop:
             env.update(LD_PRELOAD=_libfaketime(), FAKETIME=faketime, FAKETIME_DONT_FAKE_MONOTONIC="1",
                        NO_FAKE_STAT="1")
         output = tempfile.TemporaryFile(mode="w+", dir=self.runtime_dir)
-        proc = self._spawn([GAME], env=env, stdout=output, stderr=subprocess.STDOUT)
+        proc = self._spawn([binary], env=env, stdout=output, stderr=subprocess.STDOUT)
         self._games.append(proc.pid)
         return Game(self, proc, output)
 
@@ -242,15 +249,25 @@ class Game:
         """The game's managed top-level windows, mapped or not, by title."""
         found = {}
         for window in self.desktop.client_list():
-            try:
-                if self.desktop.pid(window) == self.proc.pid:
+            if self._is_mine(window):
+                try:
                     found[self.desktop.title(window)] = window
-            except Xlib.error.BadWindow:  # closed while we looked
-                pass
+                except Xlib.error.BadWindow:
+                    pass
         return found
 
     def window(self, title):
         return self.windows().get(title)
+
+    def count_windows(self, title):
+        return sum(1 for window in self.desktop.client_list()
+                   if self._is_mine(window) and self.desktop.title(window) == title)
+
+    def _is_mine(self, window):
+        try:
+            return self.desktop.pid(window) == self.proc.pid
+        except Xlib.error.BadWindow:  # closed while we looked
+            return False
 
     def click_button(self, settle=0.03, timeout=5.0):
         """Clicks command1 where it stands now and waits until the window has

@@ -1,7 +1,10 @@
 """Reads the game's windows through the accessibility bus, the way a screen
-reader does. Run on a Desktop's session bus; it answers one request a line on
-standard input, "PID TITLE", with a JSON line: the names of that window's
-controls in order, or null while the window is not there."""
+reader does. Run on a Desktop's session bus, it answers one request a line on
+standard input with one JSON line:
+
+    PID TITLE       the names of the first such window's controls, in order,
+                    or null while there is none
+    ALL PID TITLE   for every such window, the names of all that it holds"""
 
 import json
 import sys
@@ -9,27 +12,41 @@ import sys
 import pyatspi
 
 
-def find_window(pid, title):
+def windows_of(pid, title):
+    found = []
     for app in pyatspi.Registry.getDesktop(0):
         if app is None:
             continue
         try:
             if app.get_process_id() != pid:
                 continue
-            for window in app:
-                if window is not None and window.name == title:
-                    return window
+            found += [window for window in app if window is not None and window.name == title]
         except Exception:  # an application that went away while we looked
             continue
-    return None
+    return found
+
+
+def names_within(accessible):
+    names = []
+    for child in accessible:
+        if child is None:
+            continue
+        if child.name:
+            names.append(child.name)
+        names += names_within(child)
+    return names
 
 
 def main():
     for line in sys.stdin:
-        pid, title = line.rstrip("\n").split(" ", 1)
-        window = find_window(int(pid), title)
-        names = None if window is None else [child.name for child in window]
-        print(json.dumps(names), flush=True)
+        words = line.rstrip("\n").split(" ", 2)
+        if words[0] == "ALL":
+            answer = [names_within(window) for window in windows_of(int(words[1]), words[2])]
+        else:
+            pid, title = line.rstrip("\n").split(" ", 1)
+            windows = windows_of(int(pid), title)
+            answer = [child.name for child in windows[0]] if windows else None
+        print(json.dumps(answer), flush=True)
 
 
 if __name__ == "__main__":

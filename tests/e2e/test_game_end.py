@@ -52,6 +52,20 @@ class GameEnd(unittest.TestCase):
         self.assert_result_shows(clicks)
         self.assertEqual(self.game.output(), "")
 
+    def test_long_play_counts_every_game_right(self):
+        self.start()
+        for game in range(5):
+            clicks, _ = self.play_until_the_end()
+            wait_for(lambda: (self.game.read("Form2") or [None, None])[1] == str(clicks),
+                     what=f"the count of game {game + 1}")
+            self.assert_result_shows(clicks)
+            if game % 2 == 0:  # closed after some games, left open after others
+                self.desktop.close_window(self.game.window("Form2"))
+                wait_for(lambda: "Form2" not in self.game.windows(),
+                         what="the result window to close")
+        self.assertIsNone(self.game.proc.poll())
+        self.assertEqual(self.game.output(), "")
+
     def test_closing_the_main_window_first_keeps_the_result_window(self):
         self.start()
         self.play_until_the_end()

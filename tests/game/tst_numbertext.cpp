@@ -3,6 +3,10 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 using namespace traven;
@@ -20,6 +24,8 @@ private slots:
     void otherTextIsAFailure();
     void valuesThatAreNotWholeCannotBeWritten_data();
     void valuesThatAreNotWholeCannotBeWritten();
+    void hostileTextReadsAsItsNumberOrFails_data();
+    void hostileTextReadsAsItsNumberOrFails();
 };
 
 void TestNumberText::wholeNumbersRoundTrip_data()
@@ -101,6 +107,60 @@ void TestNumberText::valuesThatAreNotWholeCannotBeWritten()
 {
     QFETCH(double, value);
     QVERIFY_THROWS_EXCEPTION(RunTimeFailure, numberToText(value));
+}
+
+// Generated texts a caption could hold: each must read as the very number it
+// spells, or fail; never crash, never give some other number. The expected
+// value comes from a separate reading: the form checked character by
+// character, the value from the C library's strtod.
+void TestNumberText::hostileTextReadsAsItsNumberOrFails_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QList<QByteArray> texts{"", " ", "   ", "-", "+", "--1", "+-1", "- 1", "1-", "0-0"};
+    for (const char* exponent : {"1e308", "1e309", "1E-400", "9e99999", "1e", "e1", "0x1p3"})
+        texts << exponent;
+    for (const char* special :
+         {"nan", "NaN", "-nan", "nan(123)", "inf", "-inf", "Infinity", "INF", "infinity1"})
+        texts << special;
+    // Digits of other scripts: Arabic-Indic, Devanagari, fullwidth, superscript.
+    for (const char* digit : {"\xd9\xa3", "\xe0\xa5\xa9", "\xef\xbc\x93", "\xc2\xb3"})
+        texts << QByteArray(digit) << QByteArray("1") + digit << QByteArray(digit) + "1";
+    for (const char* greek : {"Α", "ΚΛΙΚ", "Ο", "ΣΕ 30", "30 ΔΕΥΤΕΡΟΛΕΠΤΑ"})
+        texts << greek;
+    for (int at = 0; at <= 3; ++at) {
+        QByteArray withNul("123");
+        texts << withNul.insert(at, '\0');
+    }
+    texts << QByteArray(100000, '9') << QByteArray(308, '9') << QByteArray(309, '9')
+          << QByteArray(100000, ' ') + "7" << QByteArray(100000, '0') + "42"
+          << "-" + QByteArray(400, '9') << QByteArray(5000, '-');
+    for (const char* fine : {" 12 ", "-0", "000", "-86399", "9007199254740993"})
+        texts << fine;
+    for (int i = 0; i < texts.size(); ++i)
+        QTest::addRow("%d: %s", i, texts[i].left(24).toPercentEncoding(" -").constData())
+            << texts[i];
+}
+
+void TestNumberText::hostileTextReadsAsItsNumberOrFails()
+{
+    QFETCH(QByteArray, text);
+    const std::string whole(text.constData(), static_cast<std::size_t>(text.size()));
+    const auto first = whole.find_first_not_of(' ');
+    const auto last = whole.find_last_not_of(' ');
+    const std::string number =
+        first == std::string::npos ? std::string() : whole.substr(first, last - first + 1);
+    const std::string digits = number.rfind('-', 0) == 0 ? number.substr(1) : number;
+    const bool wellFormed =
+        !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+        });
+    const double expected = wellFormed ? std::strtod(whole.c_str(), nullptr) : 0.0;
+
+    if (!wellFormed || !std::isfinite(expected)) {
+        QVERIFY_THROWS_EXCEPTION(RunTimeFailure, textToNumber(whole));
+        return;
+    }
+    QCOMPARE(textToNumber(whole), expected);
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)

@@ -33,6 +33,7 @@ private slots:
     void init();
     void cleanup();
     void clicksAndSpaceCountAndMoveTheWindow();
+    void aClickMakesOneJump();
     void endOfGameShowsTheCountInTheResultWindow();
     void secondEndOverwritesTheOpenResultWindow();
     void closedResultWindowIsMadeAnew();
@@ -81,6 +82,29 @@ void TestWindowInstances::clicksAndSpaceCountAndMoveTheWindow()
              static_cast<int>(std::floor(localTimeOfDay())) - form1.Label1->text().toInt());
     QVERIFY(reports.isEmpty());
     QVERIFY(!windows->current());
+}
+
+// The left and the top edge land together: the window is never seen with
+// only one of them changed.
+void TestWindowInstances::aClickMakesOneJump()
+{
+    struct MoveCounter : QObject {
+        int moves = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            moves += event->type() == QEvent::Move ? 1 : 0;
+            return false;
+        }
+    } counter;
+    Form1& form1 = windows->form1();
+    form1.installEventFilter(&counter);
+    for (int click = 0; click < 5; ++click) {
+        const int before = counter.moves;
+        const QPoint from = form1.pos();
+        QTest::mouseClick(form1.command1, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.moves - before, from == form1.pos() ? 0 : 1);
+    }
 }
 
 void TestWindowInstances::endOfGameShowsTheCountInTheResultWindow()

@@ -1,0 +1,27 @@
+#include "application.h"
+
+#include "errorreport.h"
+#include "platformchoice.h"
+#include "windowinstances.h"
+
+#include <QApplication>
+
+namespace traven
+{
+
+int runApplication(int argc, char* argv[], const std::function<void(WindowInstances&)>& prepare)
+{
+    choosePlatform();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("traven"));
+    QApplication::setApplicationVersion(QStringLiteral(TRAVEN_DISPLAY_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TRAVEN_APP_ID));
+
+    WindowInstances windows(reportRunTimeFailure);
+    if (prepare)
+        prepare(windows);
+    windows.form1().show();
+    return QApplication::exec();
+}
+
+} // namespace traven

@@ -1,0 +1,251 @@
+#!/usr/bin/python3
+"""Measures the game against floors of our own, side by side in one run, and
+prints one table, also written to bench/results.md.
+
+    bench/run_bench.py RELEASE_BUILD_DIR [OUTPUT.md]
+
+The machine is shared and noisy: every figure is a median, each compared with
+its floor measured the same way in the same run, interleaved."""
+
+import datetime
+import json
+import os
+import platform
+import select
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+
+from Xlib import X  # noqa: E402
+
+from desktop import BUTTON_CENTRE, Desktop, wait_for  # noqa: E402
+
+BUILD = os.path.abspath(sys.argv[1])
+OUTPUT = sys.argv[2] if len(sys.argv) > 2 else os.path.join(HERE, "results.md")
+GAME = os.path.join(BUILD, "app", "traven")
+BARE_QT = os.path.join(BUILD, "bench", "bare_qt")
+BARE_XLIB = os.path.join(BUILD, "bench", "bare_xlib")
+DRIVER = os.path.join(BUILD, "bench", "click_driver")
+HANDLER_BENCH = os.path.join(BUILD, "bench", "handler_bench")
+
+STARTUP_RUNS = 11
+LATENCY_BLOCKS = 5
+CLICKS_PER_BLOCK = 200
+HOLD_US = 10000  # a quick player's click keeps the button down some 10 ms
+MEMORY_CLICKS = 10000
+THROUGHPUT_CLICKS = 1000
+
+
+def percentile(values, fraction):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(fraction * len(ordered)))]
+
+
+def vm_kib(pid, field):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith(field + ":"):
+                return int(line.split()[1])
+    raise KeyError(field)
+
+
+class Program:
+    """A program started on the desktop, timed from exec until the window
+    manager maps its first window's frame."""
+
+    def __init__(self, desktop, argv):
+        self.desktop = desktop
+        x, root = desktop.x, desktop.root
+        root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        x.sync()
+        while x.pending_events():
+            x.next_event()
+        started = time.monotonic()
+        self.output = tempfile.TemporaryFile(mode="w+")
+        self.proc = subprocess.Popen(argv, env=desktop.env, stdin=subprocess.DEVNULL,
+                                     stdout=self.output, stderr=subprocess.STDOUT)
+        deadline = started + 30
+        while True:
+            if not x.pending_events():
+                remaining = deadline - time.monotonic()
+                if remaining <= 0 or not select.select([x.fileno()], [], [], remaining)[0]:
+                    self.proc.kill()
+                    self.output.seek(0)
+                    raise RuntimeError(f"{argv[0]} showed no window in 30 s (exit status "
+                                       f"{self.proc.wait()}): {self.output.read()}")
+                continue
+            event = x.next_event()
+            if event.type == X.MapNotify and event.event == root and not event.override:
+                self.startup_ms = (time.monotonic() - started) * 1000
+                self.frame = event.window
+                break
+        root.change_attributes(event_mask=0)
+        self.client = self._client_of(self.frame)
+
+    def settle(self):
+        """Waits until the program has painted and takes input."""
+        time.sleep(0.5)
+        return self
+
+    def _client_of(self, window):
+        state = self.desktop.atom("WM_STATE")
+        if window.get_full_property(state, X.AnyPropertyType):
+            return window
+        for child in window.query_tree().children:
+            found = self._client_of(child)
+            if found:
+                return found
+        return None
+
+    def click(self, clicks, hold_us):
+        """Clicks the button CLICKS times; the latencies in microseconds."""
+        result = subprocess.run([DRIVER, str(self.client.id), str(BUTTON_CENTRE[0]),
+                                 str(BUTTON_CENTRE[1]), str(clicks), str(hold_us)],
+                                env=self.desktop.env, capture_output=True, text=True)
+        if result.returncode != 0:
+            raise RuntimeError(f"{self.desktop.title(self.client)}: {result.stderr.strip()}")
+        return [float(line) for line in result.stdout.split()]
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait(timeout=10)
+
+
+def handler_cost():
+    result = subprocess.run([HANDLER_BENCH, "--benchmark_format=json",
+                             "--benchmark_report_aggregates_only=true"],
+                            capture_output=True, text=True, check=True)
+    for row in json.loads(result.stdout)["benchmarks"]:
+        if row.get("aggregate_name") == "median":
+            return row["real_time"]
+    raise RuntimeError("no median in the handler benchmark")
+
+
+def startup_and_memory():
+    times = {"game": [], "bare": []}
+    memory = {"game": [], "bare": []}
+    with Desktop() as desktop:
+        for run in range(STARTUP_RUNS + 1):
+            order = [("game", GAME), ("bare", BARE_QT)]
+            if run % 2:
+                order.reverse()
+            for name, path in order:
+                program = Program(desktop, [path])
+                time.sleep(0.5)  # let it settle before reading its memory
+                if run > 0:  # the first round warms the caches
+                    times[name].append(program.startup_ms)
+                    memory[name].append(vm_kib(program.proc.pid, "VmHWM"))
+                program.stop()
+    return times, memory
+
+
+def latency():
+    samples = {"game": [], "bare": []}
+    with Desktop() as desktop:
+        for block in range(LATENCY_BLOCKS):
+            order = [("game", GAME), ("bare", BARE_XLIB)]
+            if block % 2:
+                order.reverse()
+            for name, path in order:
+                program = Program(desktop, [path]).settle()
+                samples[name] += program.click(CLICKS_PER_BLOCK, HOLD_US)
+                program.stop()
+    return samples
+
+
+def memory_over_clicks():
+    with Desktop() as desktop:
+        program = Program(desktop, [GAME]).settle()
+        program.click(1000, 0)
+        after_1000 = vm_kib(program.proc.pid, "VmRSS")
+        program.click(MEMORY_CLICKS - 1000, 0)
+        after_all = vm_kib(program.proc.pid, "VmRSS")
+        peak = vm_kib(program.proc.pid, "VmHWM")
+        program.stop()
+    return after_1000, after_all, peak
+
+
+def throughput():
+    with Desktop(accessibility=True) as desktop:
+        game = desktop.start_game(binary=GAME)
+        wait_for(lambda: game.read("TRAVEN"), what="the game on the accessibility bus")
+        program = Program.__new__(Program)
+        program.desktop, program.client = desktop, game.form1
+        started = time.monotonic()
+        program.click(THROUGHPUT_CLICKS, 0)
+        seconds = time.monotonic() - started
+        counted = int(game.read("TRAVEN")[0])
+        game.proc.terminate()
+        game.proc.wait(timeout=10)
+    return seconds, counted
+
+
+def main():
+    handler_us = handler_cost()
+    startup, memory = startup_and_memory()
+    latencies = latency()
+    after_1000, after_all, peak = memory_over_clicks()
+    throughput_s, counted = throughput()
+
+    startup_ratio = statistics.median(startup["game"]) / statistics.median(startup["bare"])
+    latency_ratio = statistics.median(latencies["game"]) / statistics.median(latencies["bare"])
+    memory_ratio = statistics.median(memory["game"]) / statistics.median(memory["bare"])
+    growth = (after_all - after_1000) / after_1000
+
+    def verdict(ok):
+        return "met" if ok else "**not met**"
+
+    rows = [
+        ("Handler cost, `Command1_Click` per click (offscreen, median of 9)",
+         f"{handler_us:.1f} µs", "< 50 µs", verdict(handler_us < 50)),
+        (f"Start-up to main window viewable, median of {STARTUP_RUNS}: game / bare Qt",
+         f"{statistics.median(startup['game']):.1f} / {statistics.median(startup['bare']):.1f} ms"
+         f" = **{startup_ratio:.2f}**", "≤ 1.2", verdict(startup_ratio <= 1.2)),
+        (f"Click-to-move latency, median of {len(latencies['game'])}: game / bare Xlib",
+         f"{statistics.median(latencies['game']):.0f} / {statistics.median(latencies['bare']):.0f} µs"
+         f" = **{latency_ratio:.2f}**", "≤ 1.5", verdict(latency_ratio <= 1.5)),
+        ("Click-to-move latency, 99th percentile: game / bare Xlib",
+         f"{percentile(latencies['game'], 0.99):.0f} / {percentile(latencies['bare'], 0.99):.0f} µs",
+         "", ""),
+        ("Peak RSS after start: game / bare Qt",
+         f"{statistics.median(memory['game'])} / {statistics.median(memory['bare'])} KiB"
+         f" = **{memory_ratio:.2f}**", "≤ 1.10", verdict(memory_ratio <= 1.10)),
+        (f"RSS after 1000 and after {MEMORY_CLICKS} clicks (peak {peak} KiB)",
+         f"{after_1000} → {after_all} KiB ({growth:+.1%})", "no growth",
+         verdict(growth <= 0.01)),
+        (f"Throughput: {THROUGHPUT_CLICKS} clicks as fast as XTest sends them",
+         f"{THROUGHPUT_CLICKS / throughput_s:.0f} clicks/s, {counted} counted, all moved",
+         f"{THROUGHPUT_CLICKS} counted", verdict(counted == THROUGHPUT_CLICKS)),
+    ]
+    cpu = "unknown processor"
+    with open("/proc/cpuinfo") as info:
+        for line in info:
+            if line.startswith("model name"):
+                cpu = line.split(":", 1)[1].strip()
+                break
+    lines = [
+        "# Benchmark results",
+        "",
+        f"Run on {datetime.date.today().isoformat()}, {platform.node()}: {cpu}, "
+        f"{os.cpu_count()} cores, {platform.system()} {platform.release()}. "
+        f"Release build; X server Xvfb at 96 dpi with openbox; clicks through XTest "
+        f"holding the button {HOLD_US // 1000} ms (0 ms for memory and throughput); "
+        "no screen reader attached but for the throughput row, which reads the count "
+        "through the accessibility bus.",
+        "",
+        "| Measure | Result | Target | |",
+        "|---|---|---|---|",
+    ] + [f"| {a} | {b} | {c} | {d} |" for a, b, c, d in rows]
+    table = "\n".join(lines) + "\n"
+    print(table)
+    with open(OUTPUT, "w") as out:
+        out.write(table)
+
+
+if __name__ == "__main__":
+    main()

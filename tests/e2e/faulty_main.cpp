@@ -1,0 +1,13 @@
+// A test build of the game whose click count starts as a caption that does not
+// read as a number, so that its first click goes to the run-time error report.
+#include "application.h"
+#include "windowinstances.h"
+
+#include <QPushButton>
+
+int main(int argc, char* argv[])
+{
+    return traven::runApplication(argc, argv, [](traven::WindowInstances& windows) {
+        windows.form1().command1->setText(QStringLiteral("x"));
+    });
+}
