@@ -22,7 +22,7 @@ public:
     WindowInstances& operator=(const WindowInstances&) = delete;
 
     Form1& form1() { return form1_; }
-    GamePlatform& platform() { return platform_; }
+    QtGamePlatform& platform() { return platform_; }
     Form2* current() const override { return form2_; }
     Form2& show() override;
 

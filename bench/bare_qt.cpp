@@ -1,7 +1,10 @@
 // The floor for start-up and memory: a Qt program that shows one window of
-// the main window's size and place with one button, and nothing else.
+// the main window's size and place with one button, and nothing else. It
+// moves the window at every click too, to show the toolkit's own share of
+// the click-to-move latency.
 #include <QApplication>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QWidget>
 
 int main(int argc, char* argv[])
@@ -13,5 +16,9 @@ int main(int argc, char* argv[])
     button->setGeometry(8, 8, 105, 25);
     window.setGeometry(317, 270, 123, 112);
     window.show();
+    QObject::connect(button, &QPushButton::clicked, &window, [&window] {
+        window.move(QRandomGenerator::global()->bounded(534),
+                    QRandomGenerator::global()->bounded(401));
+    });
     return QApplication::exec();
 }

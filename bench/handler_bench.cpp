@@ -1,5 +1,6 @@
 // The click handler's own cost on the real Qt windows, on the offscreen
-// platform: one call of Command1_Click per iteration.
+// platform: one call of Command1_Click per iteration, with the jump of the
+// window it asks for.
 #include "command1_click.h"
 #include "windowinstances.h"
 
@@ -7,14 +8,17 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 void clickHandler(benchmark::State& state)
 {
     traven::WindowInstances windows([](const std::string&) {});
     windows.form1().show();
-    for (auto _ : state)
+    for (auto _ : state) {
         traven::Command1_Click(windows.platform());
+        windows.platform().commitMove();
+    }
     QCoreApplication::processEvents();
 }
 

@@ -102,14 +102,27 @@ class Program:
                 return found
         return None
 
-    def click(self, clicks, hold_us):
-        """Clicks the button CLICKS times; the latencies in microseconds."""
+    def click(self, clicks, hold_us, allow_miss=False):
+        """Clicks the button CLICKS times; the latencies in microseconds. With
+        allow_miss, a click that found the button covered ends the series."""
         result = subprocess.run([DRIVER, str(self.client.id), str(BUTTON_CENTRE[0]),
                                  str(BUTTON_CENTRE[1]), str(clicks), str(hold_us)],
                                 env=self.desktop.env, capture_output=True, text=True)
-        if result.returncode != 0:
+        if result.returncode != 0 and not (allow_miss and result.returncode == 4):
             raise RuntimeError(f"{self.desktop.title(self.client)}: {result.stderr.strip()}")
         return [float(line) for line in result.stdout.split()]
+
+    def click_through_game_ends(self, clicks):
+        """Clicks CLICKS times across the ends of games: the result window may
+        land over the button, and is moved out of the way as a player would."""
+        done = 0
+        while done < clicks:
+            done += len(self.click(min(500, clicks - done), 0, allow_miss=True))
+            for window in self.desktop.client_list():
+                if self.desktop.title(window) == "Form2":
+                    window.configure(x=700, y=560)
+                    self.desktop.x.sync()
+                    time.sleep(0.2)
 
     def stop(self):
         self.proc.terminate()
@@ -159,15 +172,18 @@ def latency():
 
 
 def memory_over_clicks():
+    """RSS once the result window exists (the first game ended), then after
+    MEMORY_CLICKS more clicks, which end more games into the same window."""
     with Desktop() as desktop:
         program = Program(desktop, [GAME]).settle()
-        program.click(1000, 0)
-        after_1000 = vm_kib(program.proc.pid, "VmRSS")
-        program.click(MEMORY_CLICKS - 1000, 0)
-        after_all = vm_kib(program.proc.pid, "VmRSS")
+        while not any(desktop.title(w) == "Form2" for w in desktop.client_list()):
+            program.click_through_game_ends(500)
+        before = vm_kib(program.proc.pid, "VmRSS")
+        program.click_through_game_ends(MEMORY_CLICKS)
+        after = vm_kib(program.proc.pid, "VmRSS")
         peak = vm_kib(program.proc.pid, "VmHWM")
         program.stop()
-    return after_1000, after_all, peak
+    return before, after, peak
 
 
 def throughput():
@@ -189,13 +205,13 @@ def main():
     handler_us = handler_cost()
     startup, memory = startup_and_memory()
     latencies = latency()
-    after_1000, after_all, peak = memory_over_clicks()
+    before_clicks, after_clicks, peak = memory_over_clicks()
     throughput_s, counted = throughput()
 
     startup_ratio = statistics.median(startup["game"]) / statistics.median(startup["bare"])
     latency_ratio = statistics.median(latencies["game"]) / statistics.median(latencies["bare"])
     memory_ratio = statistics.median(memory["game"]) / statistics.median(memory["bare"])
-    growth = (after_all - after_1000) / after_1000
+    growth = (after_clicks - before_clicks) / before_clicks
 
     def verdict(ok):
         return "met" if ok else "**not met**"
@@ -215,9 +231,10 @@ def main():
         ("Peak RSS after start: game / bare Qt",
          f"{statistics.median(memory['game'])} / {statistics.median(memory['bare'])} KiB"
          f" = **{memory_ratio:.2f}**", "≤ 1.10", verdict(memory_ratio <= 1.10)),
-        (f"RSS after 1000 and after {MEMORY_CLICKS} clicks (peak {peak} KiB)",
-         f"{after_1000} → {after_all} KiB ({growth:+.1%})", "no growth",
-         verdict(growth <= 0.01)),
+        (f"RSS once the result window exists, then after {MEMORY_CLICKS} more clicks"
+         f" (peak {peak} KiB)",
+         f"{before_clicks} → {after_clicks} KiB ({growth:+.1%})", "no growth",
+         verdict(after_clicks <= before_clicks)),
         (f"Throughput: {THROUGHPUT_CLICKS} clicks as fast as XTest sends them",
          f"{THROUGHPUT_CLICKS / throughput_s:.0f} clicks/s, {counted} counted, all moved",
          f"{THROUGHPUT_CLICKS} counted", verdict(counted == THROUGHPUT_CLICKS)),

@@ -4,8 +4,6 @@
 #include "form1.h"
 #include "qtgameplatform.h"
 
-#include <QPushButton>
-
 #include <exception>
 
 namespace traven
@@ -13,7 +11,7 @@ namespace traven
 
 void bindCommand1(Form1& form1, QtGamePlatform& platform, FailureReport report)
 {
-    QObject::connect(form1.command1, &QPushButton::clicked, &form1,
+    QObject::connect(form1.command1, &Command1Button::activated, &form1,
                      [&platform, report = std::move(report)] {
                          // No exception may cross the event loop.
                          try {

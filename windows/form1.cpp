@@ -5,7 +5,6 @@
 #include "twips.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace traven
 {
@@ -18,9 +17,9 @@ const QColor kRed(255, 0, 0);
 
 constexpr TwipsRect kClientArea{4755, 4050, 1845, 1680};
 
-QPushButton* addCommand1(QWidget& window)
+Command1Button* addCommand1(QWidget& window)
 {
-    auto* button = new QPushButton(QStringLiteral("0"), &window);
+    auto* button = new Command1Button(QStringLiteral("0"), &window);
     button->setObjectName(QStringLiteral("command1"));
     button->setGeometry(toPixels({120, 120, 1575, 375}, window));
     // A style would shade the face with a gradient; a style sheet paints it

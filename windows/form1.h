@@ -1,9 +1,10 @@
 #pragma once
 
+#include "command1button.h"
+
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
 
 namespace traven
 {
@@ -18,7 +19,7 @@ public:
     explicit Form1(QWidget* parent = nullptr);
 
     // In creation order.
-    QPushButton* const command1;
+    Command1Button* const command1;
     QLabel* const Label3;
     QLabel* const Label2;
     QLabel* const Label1;

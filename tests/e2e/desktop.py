@@ -222,6 +222,19 @@ class Desktop:
                              | X.SubstructureNotifyMask)
         self.x.flush()
 
+    def stacking(self):
+        prop = self.root.get_full_property(self.atom("_NET_CLIENT_LIST_STACKING"), Xatom.WINDOW)
+        return list(prop.value) if prop else []
+
+    def raise_window(self, window):
+        """Brings a window to the front, as a click on a visible part of it would."""
+        message = xevent.ClientMessage(window=window, client_type=self.atom("_NET_ACTIVE_WINDOW"),
+                                       data=(32, [2, X.CurrentTime, 0, 0, 0]))
+        self.root.send_event(message, event_mask=X.SubstructureRedirectMask
+                             | X.SubstructureNotifyMask)
+        self.x.flush()
+        wait_for(lambda: self.stacking()[-1:] == [window.id], what="the window raised")
+
     def click_at(self, x, y):
         xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
         xtest.fake_input(self.x, X.ButtonPress, 1)
@@ -274,10 +287,27 @@ class Game:
         stopped moving. Returns the new frame origin."""
         desktop = self.desktop
         before = desktop.client_origin(self.form1)
-        desktop.click_at(before[0] + BUTTON_CENTRE[0], before[1] + BUTTON_CENTRE[1])
+        target = (before[0] + BUTTON_CENTRE[0], before[1] + BUTTON_CENTRE[1])
+        # The main window may have jumped under the result window; a player
+        # brings it back to the front first.
+        form2 = self.window("Form2")
+        if form2 is not None and self._covers(form2, target):
+            desktop.raise_window(self.form1)
+        desktop.click_at(*target)
         wait_for(lambda: desktop.client_origin(self.form1) != before, timeout=timeout,
                  what="the window to jump")
         return self.wait_until_still(settle)
+
+    def _covers(self, window, point):
+        desktop = self.desktop
+        try:
+            if desktop.stacking().index(window.id) < desktop.stacking().index(self.form1.id):
+                return False
+            frame = desktop.frame_window(window).get_geometry()
+        except (ValueError, Xlib.error.BadWindow):
+            return False
+        return (frame.x <= point[0] < frame.x + frame.width + 2 * frame.border_width
+                and frame.y <= point[1] < frame.y + frame.height + 2 * frame.border_width)
 
     def wait_until_still(self, settle=0.03):
         desktop = self.desktop
