@@ -6,8 +6,7 @@
 
 #include <QApplication>
 
-namespace traven
-{
+namespace traven {
 
 int runApplication(int argc, char* argv[], const std::function<void(WindowInstances&)>& prepare)
 {

@@ -2,8 +2,7 @@
 
 #include <functional>
 
-namespace traven
-{
+namespace traven {
 
 class WindowInstances;
 

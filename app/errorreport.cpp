@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-namespace traven
-{
+namespace traven {
 
 void reportRunTimeFailure(const std::string& message)
 {

@@ -2,8 +2,7 @@
 
 #include <string>
 
-namespace traven
-{
+namespace traven {
 
 // Tells the player about a failure in a message box titled "TRAVEN", then
 // ends the program with a non-zero exit status.

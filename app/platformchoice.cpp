@@ -2,8 +2,7 @@
 
 #include <QtGlobal>
 
-namespace traven
-{
+namespace traven {
 
 QByteArray preferredPlatform(const QByteArray& qtPlatform, const QByteArray& waylandDisplay,
                              const QByteArray& x11Display)

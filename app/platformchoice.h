@@ -2,8 +2,7 @@
 
 #include <QByteArray>
 
-namespace traven
-{
+namespace traven {
 
 // On a Wayland session a program cannot place its own windows, and this game
 // moves its window at every click: when an X display is there too

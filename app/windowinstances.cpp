@@ -1,7 +1,6 @@
 #include "windowinstances.h"
 
-namespace traven
-{
+namespace traven {
 
 WindowInstances::WindowInstances(FailureReport report) : platform_(form1_, *this)
 {

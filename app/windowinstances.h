@@ -7,14 +7,12 @@
 
 #include <QPointer>
 
-namespace traven
-{
+namespace traven {
 
 // The program's windows: the main window, made at start-up, and the result
 // window, made at the first end of a game and made again from its
 // description after the player has closed it.
-class WindowInstances final : public Form2Instance
-{
+class WindowInstances final : public Form2Instance {
 public:
     explicit WindowInstances(FailureReport report);
     ~WindowInstances() override;

@@ -11,8 +11,8 @@ int main(void)
     if (display == NULL)
         return 1;
     const int screen = DefaultScreen(display);
-    Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 317, 270, 123, 112,
-                                        0, 0, 0x00FF00);
+    Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 317, 270, 123, 112, 0,
+                                        0, 0x00FF00);
     XStoreName(display, window, "bare");
     XSizeHints hints = {0};
     hints.flags = PPosition | PSize | PWinGravity;
@@ -34,8 +34,7 @@ int main(void)
         if (event.type == ButtonRelease) {
             XMoveWindow(display, window, rand() % 534, rand() % 401);
             XFlush(display);
-        } else if (event.type == ClientMessage &&
-                   (Atom)event.xclient.data.l[0] == deleteWindow) {
+        } else if (event.type == ClientMessage && (Atom)event.xclient.data.l[0] == deleteWindow) {
             break;
         }
     }

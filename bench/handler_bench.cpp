@@ -8,8 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace
-{
+namespace {
 
 void clickHandler(benchmark::State& state)
 {

@@ -6,10 +6,8 @@
 
 #include <cmath>
 
-namespace traven
-{
-namespace
-{
+namespace traven {
+namespace {
 
 template <typename Number> Number finiteOrFail(Number value, const char* what)
 {

@@ -2,8 +2,7 @@
 
 #include "gameplatform.h"
 
-namespace traven
-{
+namespace traven {
 
 // One activation of the main window's button: counts the click, moves the
 // window, shows the elapsed seconds and ends the game at 30 seconds.

@@ -4,8 +4,7 @@
 
 #include <string>
 
-namespace traven
-{
+namespace traven {
 
 // The four captions that hold the whole state of a game.
 enum class Caption {
@@ -15,8 +14,7 @@ enum class Caption {
     Form2_Label2,   // the final count
 };
 
-class GamePlatform
-{
+class GamePlatform {
 public:
     virtual ~GamePlatform() = default;
 

@@ -6,10 +6,8 @@
 #include <charconv>
 #include <cmath>
 
-namespace traven
-{
-namespace
-{
+namespace traven {
+namespace {
 
 bool isAsciiDigit(char c)
 {

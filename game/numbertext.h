@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace traven
-{
+namespace traven {
 
 // Writes a whole number as its digits, with "-" when negative: "0", "17",
 // "-86370". Throws RunTimeFailure for a value that is not a finite whole

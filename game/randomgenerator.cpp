@@ -3,10 +3,8 @@
 #include <bit>
 #include <random>
 
-namespace traven
-{
-namespace
-{
+namespace traven {
+namespace {
 
 std::uint64_t mix(std::uint64_t z)
 {

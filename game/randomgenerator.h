@@ -2,15 +2,13 @@
 
 #include <cstdint>
 
-namespace traven
-{
+namespace traven {
 
 // A small pseudo-random generator (splitmix64) that the game reseeds from the
 // clock at every click. Reseeding mixes the seed into the state instead of
 // replacing it, so two clicks that read the same clock value still land on
 // different places.
-class RandomGenerator
-{
+class RandomGenerator {
 public:
     explicit RandomGenerator(std::uint64_t initialState);
     // Starts from an unpredictable state.

@@ -1,8 +1,7 @@
 // The fixed constants of a game, each in the precision the rules use it in.
 #pragma once
 
-namespace traven
-{
+namespace traven {
 
 // The click count equals this when a game starts.
 inline constexpr double kStartTest = 0.0;

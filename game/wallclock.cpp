@@ -5,8 +5,7 @@
 #include <cmath>
 #include <ctime>
 
-namespace traven
-{
+namespace traven {
 
 float localTimeOfDay()
 {

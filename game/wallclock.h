@@ -1,7 +1,6 @@
 #pragma once
 
-namespace traven
-{
+namespace traven {
 
 // The local wall clock as seconds since midnight, with a fraction.
 float localTimeOfDay();

@@ -2,10 +2,8 @@
 
 #include <QPixmap>
 
-namespace traven
-{
-namespace
-{
+namespace traven {
+namespace {
 #include "traven.xpm"
 }
 

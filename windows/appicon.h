@@ -2,8 +2,7 @@
 
 #include <QIcon>
 
-namespace traven
-{
+namespace traven {
 
 // The program's 32 x 32 icon, also the main window's.
 QIcon appIcon();

@@ -6,8 +6,7 @@
 
 #include <exception>
 
-namespace traven
-{
+namespace traven {
 
 void bindCommand1(Form1& form1, QtGamePlatform& platform, FailureReport report)
 {

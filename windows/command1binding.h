@@ -3,8 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace traven
-{
+namespace traven {
 
 class Form1;
 class QtGamePlatform;

@@ -2,16 +2,14 @@
 
 #include <QPushButton>
 
-namespace traven
-{
+namespace traven {
 
 // The main window's push button. A Qt button repaints itself and flushes the
 // picture to the screen before it emits clicked(); the game wants the window
 // to jump the moment the button is released, so it hears of each activation
 // (a mouse click, Space, or a screen reader's press) from nextCheckState(),
 // the handler that every click calls first.
-class Command1Button : public QPushButton
-{
+class Command1Button : public QPushButton {
     Q_OBJECT
 
 public:

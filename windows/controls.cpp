@@ -3,8 +3,7 @@
 #include <QLabel>
 #include <QPalette>
 
-namespace traven
-{
+namespace traven {
 
 QFont sansSerifStandIn(qreal points, bool italic)
 {

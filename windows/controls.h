@@ -10,8 +10,7 @@
 class QLabel;
 class QWidget;
 
-namespace traven
-{
+namespace traven {
 
 // A bold stand-in for MS Sans Serif that shows Greek capitals.
 QFont sansSerifStandIn(qreal points, bool italic = false);

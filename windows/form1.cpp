@@ -6,10 +6,8 @@
 
 #include <QLabel>
 
-namespace traven
-{
-namespace
-{
+namespace traven {
+namespace {
 
 const QColor kGreen(0, 255, 0);
 const QColor kOrange(255, 192, 128);

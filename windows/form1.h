@@ -6,13 +6,11 @@
 
 class QLabel;
 
-namespace traven
-{
+namespace traven {
 
 // The main window: the button whose caption is the click count, the elapsed
 // seconds, their unit, and the start second kept below the client area.
-class Form1 : public QWidget
-{
+class Form1 : public QWidget {
     Q_OBJECT
 
 public:

@@ -5,10 +5,8 @@
 
 #include <QLabel>
 
-namespace traven
-{
-namespace
-{
+namespace traven {
+namespace {
 
 const QColor kLavender(192, 192, 255);
 const QColor kBlueLilac(128, 128, 255);

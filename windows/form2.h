@@ -4,12 +4,10 @@
 
 class QLabel;
 
-namespace traven
-{
+namespace traven {
 
 // The result window: "in 30 seconds you made", the count, "clicks".
-class Form2 : public QWidget
-{
+class Form2 : public QWidget {
     Q_OBJECT
 
 public:

@@ -9,8 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace traven
-{
+namespace traven {
 
 QtGamePlatform::QtGamePlatform(Form1& form1, Form2Instance& form2) : form1_(form1), form2_(form2) {}
 

@@ -7,15 +7,13 @@
 
 #include <optional>
 
-namespace traven
-{
+namespace traven {
 
 class Form1;
 class Form2;
 
 // Where the one result window comes from; the application owns it.
-class Form2Instance
-{
+class Form2Instance {
 public:
     virtual ~Form2Instance() = default;
     // The window, or null while it does not exist.
@@ -32,8 +30,7 @@ protected:
 
 // The click handler's operations on the real Qt windows, the wall clock and
 // the game's random generator.
-class QtGamePlatform final : public GamePlatform
-{
+class QtGamePlatform final : public GamePlatform {
 public:
     QtGamePlatform(Form1& form1, Form2Instance& form2);
 

@@ -4,11 +4,9 @@
 
 #include <cmath>
 
-namespace traven
-{
+namespace traven {
 
-namespace
-{
+namespace {
 constexpr double kTwipsPerInch = 1440.0;
 }
 

@@ -4,8 +4,7 @@
 
 class QWidget;
 
-namespace traven
-{
+namespace traven {
 
 // A size or position in twips (1/1440 inch) becomes whole pixels at the given
 // dots per inch; a fractional pixel rounds down.

@@ -11,11 +11,9 @@
 #include <map>
 #include <string>
 
-namespace traven
-{
+namespace traven {
 
-class FakePlatform final : public GamePlatform
-{
+class FakePlatform final : public GamePlatform {
 public:
     std::map<Caption, std::string> captions{
         {Caption::Form1_command1, "0"},

@@ -8,8 +8,7 @@
 
 using namespace traven;
 
-class TestCommand1Click : public QObject
-{
+class TestCommand1Click : public QObject {
     Q_OBJECT
 
 private slots:

@@ -11,8 +11,7 @@
 
 using namespace traven;
 
-class TestNumberText : public QObject
-{
+class TestNumberText : public QObject {
     Q_OBJECT
 
 private slots:

@@ -6,8 +6,7 @@
 
 using namespace traven;
 
-class TestRandomGenerator : public QObject
-{
+class TestRandomGenerator : public QObject {
     Q_OBJECT
 
 private slots:

@@ -7,8 +7,7 @@
 
 using namespace traven;
 
-namespace
-{
+namespace {
 
 QColor colourAt(QWidget& widget, QPoint point)
 {
@@ -26,8 +25,7 @@ bool isStandardColour(QRgb rgb)
 
 } // namespace
 
-class TestForm1 : public QObject
-{
+class TestForm1 : public QObject {
     Q_OBJECT
 
 private slots:

@@ -5,8 +5,7 @@
 
 using namespace traven;
 
-class TestForm2 : public QObject
-{
+class TestForm2 : public QObject {
     Q_OBJECT
 
 private slots:

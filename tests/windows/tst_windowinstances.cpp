@@ -12,8 +12,7 @@
 
 using namespace traven;
 
-namespace
-{
+namespace {
 
 // A game that started long enough ago that the next click ends it.
 void startGameLongAgo(Form1& form1, const QString& count)
@@ -25,8 +24,7 @@ void startGameLongAgo(Form1& form1, const QString& count)
 
 } // namespace
 
-class TestWindowInstances : public QObject
-{
+class TestWindowInstances : public QObject {
     Q_OBJECT
 
 private slots:
