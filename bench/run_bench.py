@@ -158,10 +158,12 @@ def startup_and_memory():
 
 
 def latency():
-    samples = {"game": [], "bare": []}
+    # The bare Qt program moves its window on clicked(): the toolkit's own
+    # share, for comparison.
+    samples = {"game": [], "bare": [], "bare Qt": []}
     with Desktop() as desktop:
         for block in range(LATENCY_BLOCKS):
-            order = [("game", GAME), ("bare", BARE_XLIB)]
+            order = [("game", GAME), ("bare", BARE_XLIB), ("bare Qt", BARE_QT)]
             if block % 2:
                 order.reverse()
             for name, path in order:
@@ -217,7 +219,8 @@ def main():
         return "met" if ok else "**not met**"
 
     rows = [
-        ("Handler cost, `Command1_Click` per click (offscreen, median of 9)",
+        ("Handler cost, `Command1_Click` and the jump it asks for, per click"
+         " (offscreen, median of 9)",
          f"{handler_us:.1f} µs", "< 50 µs", verdict(handler_us < 50)),
         (f"Start-up to main window viewable, median of {STARTUP_RUNS}: game / bare Qt",
          f"{statistics.median(startup['game']):.1f} / {statistics.median(startup['bare']):.1f} ms"
@@ -227,6 +230,11 @@ def main():
          f" = **{latency_ratio:.2f}**", "≤ 1.5", verdict(latency_ratio <= 1.5)),
         ("Click-to-move latency, 99th percentile: game / bare Xlib",
          f"{percentile(latencies['game'], 0.99):.0f} / {percentile(latencies['bare'], 0.99):.0f} µs",
+         "", ""),
+        ("For comparison, click-to-move median: bare Qt (moves on `clicked()`) / bare Xlib",
+         f"{statistics.median(latencies['bare Qt']):.0f} / "
+         f"{statistics.median(latencies['bare']):.0f} µs = "
+         f"{statistics.median(latencies['bare Qt']) / statistics.median(latencies['bare']):.2f}",
          "", ""),
         ("Peak RSS after start: game / bare Qt",
          f"{statistics.median(memory['game'])} / {statistics.median(memory['bare'])} KiB"
