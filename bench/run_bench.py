@@ -33,7 +33,7 @@ BARE_XLIB = os.path.join(BUILD, "bench", "bare_xlib")
 DRIVER = os.path.join(BUILD, "bench", "click_driver")
 HANDLER_BENCH = os.path.join(BUILD, "bench", "handler_bench")
 
-STARTUP_RUNS = 11
+STARTUP_RUNS = 21
 LATENCY_BLOCKS = 5
 CLICKS_PER_BLOCK = 200
 HOLD_US = 10000  # a quick player's click keeps the button down some 10 ms

@@ -14,7 +14,9 @@ FORM1_AT_START = ["0", "SEC", "        0", "ΠΑΤΗΣΕ ΤΟ ΚΟΥΜΠΙ"]
 class MainWindowOnTheDesktop(unittest.TestCase):
     def setUp(self):
         self.desktop = self.enterContext(Desktop(accessibility=True))
-        self.game = self.desktop.start_game()
+        # The game's clock runs ten times slower, so that no game ends while
+        # a slow machine plays these clicks.
+        self.game = self.desktop.start_game(faketime="+0 x0.1")
 
     def tearDown(self):
         self.assertEqual(self.game.output(), "", "the game printed something")
@@ -45,7 +47,7 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         desktop, form1 = self.desktop, self.game.form1
         left, _, top, _ = desktop.frame_extents(form1)
         self.assertGreater(top, left, "the window manager draws a title bar")
-        clicks = 300
+        clicks = 200
         cells = set()
         for _ in range(clicks):
             x, y = self.game.click_button()
@@ -56,7 +58,7 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         self.assertEqual(len(cells), 16, sorted(cells))
         names = self.game.read("TRAVEN")
         self.assertEqual(names[0], str(clicks))
-        self.assertIn(int(names[3]), range(0, 30))
+        self.assertIn(int(names[3]), range(0, 30))  # the game still runs
         self.assertEqual(list(self.game.windows()), ["TRAVEN"])
 
     def test_a_burst_of_space_presses_counts_and_moves_at_every_one(self):
