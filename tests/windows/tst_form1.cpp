@@ -1,3 +1,4 @@
+#include "captioncheck.h"
 #include "form1.h"
 
 #include <QImage>
@@ -141,11 +142,8 @@ void TestForm1::labelsUseBoldGreekFonts()
     const QString greek = QStringLiteral("ΠΑΤΗΣΕΟΚΥΜΙ");
     for (const QChar letter : greek)
         QVERIFY2(metrics.inFont(letter), qPrintable(QString(letter)));
-    // The caption fits its label, word-wrapped, with nothing clipped.
-    const QRect needed = metrics.boundingRect(label->contentsRect(),
-                                              Qt::TextWordWrap | Qt::AlignCenter, label->text());
-    QVERIFY2(label->contentsRect().contains(needed),
-             qPrintable(QString("%1x%2").arg(needed.width()).arg(needed.height())));
+    const QString problem = captionProblem(*label);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestForm1::onlyTheButtonTakesTheFocus()

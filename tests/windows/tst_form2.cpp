@@ -1,3 +1,4 @@
+#include "captioncheck.h"
 #include "form2.h"
 
 #include <QLabel>
@@ -72,13 +73,8 @@ void TestForm2::labelsReadTopToBottom()
     QVERIFY(QTest::qWaitForWindowExposed(&form2));
     QCOMPARE(label->grab().toImage().pixelColor(2, 2), QColor(128, 128, 255));
 
-    const QFontMetrics metrics(label->font());
-    for (const QChar letter : label->text())
-        QVERIFY(metrics.inFont(letter));
-    const QRect needed = metrics.boundingRect(label->contentsRect(),
-                                              Qt::TextWordWrap | Qt::AlignCenter, label->text());
-    QVERIFY2(label->contentsRect().contains(needed),
-             qPrintable(QString("%1x%2").arg(needed.width()).arg(needed.height())));
+    const QString problem = captionProblem(*label);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(TestForm2)
