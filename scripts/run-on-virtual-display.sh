@@ -20,7 +20,7 @@ export DISPLAY=":$display"
 openbox >/dev/null 2>&1 &
 
 echo "No display found: the game runs on the virtual display $DISPLAY."
-echo "Look at it:  import -display $DISPLAY -window root screenshot.png"
+echo "Look at it:  import -display $DISPLAY -window root screenshot.png   (ImageMagick)"
 echo "Click it:    DISPLAY=$DISPLAY xdotool mousemove X Y click 1"
 echo "Stop it with Ctrl+C."
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
