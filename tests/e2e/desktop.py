@@ -1,5 +1,5 @@
 """A private X desktop for end-to-end tests: Xvfb at 96 dpi, the openbox
-window manager, optionally a session bus with the accessibility bus, and the
+window manager, a session bus (with accessibility turned on if asked), and the
 game started on it and driven through XTest as a player would."""
 
 import glob
@@ -46,8 +46,9 @@ def _libfaketime():
 
 
 class Desktop:
-    """Xvfb on a free display, openbox on it, and a session bus if asked.
-    Every process it starts is stopped on exit, also when a test fails."""
+    """Xvfb on a free display, openbox on it, and a session bus; with
+    accessibility, a screen reader's view of it too. Every process it starts
+    is stopped on exit, also when a test fails."""
 
     def __init__(self, accessibility=False, width=1024, height=768):
         self.accessibility = accessibility
@@ -102,7 +103,28 @@ class Desktop:
         wm_check = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
         wait_for(lambda: self.root.get_full_property(wm_check, Xatom.WINDOW),
                  what="the window manager")
+        self._wait_until_windows_are_managed()
         self._start_session_bus()
+
+    def _wait_until_windows_are_managed(self, timeout=30.0):
+        # The window manager announces itself before the end of its start-up,
+        # and a window mapped in between is never managed and stays unmapped.
+        # Probe windows show when it has started: the first one it manages.
+        deadline = time.monotonic() + timeout
+        while True:
+            probe = self.root.create_window(0, 0, 10, 10, 0, self.x.screen().root_depth)
+            probe.map()
+            self.x.sync()
+            try:
+                wait_for(lambda: probe.id in [w.id for w in self.client_list()], timeout=0.5,
+                         what="the window manager to manage a window")
+                return
+            except TimeoutError:
+                if time.monotonic() > deadline:
+                    raise
+            finally:
+                probe.destroy()
+                self.x.sync()
 
     def _start_session_bus(self):
         # A desktop has a session bus; without one, the game's toolkit would
@@ -140,6 +162,9 @@ class Desktop:
         return self._ask_screen_reader(f"ALL {pid} {title}")
 
     def stop(self):
+        if getattr(self, "x", None) is not None:
+            self.x.close()
+            self.x = None
         for proc in reversed(self._processes):
             if proc.poll() is None:
                 try:
