@@ -54,6 +54,18 @@ def vm_kib(pid, field):
     raise KeyError(field)
 
 
+def drive_clicks(desktop, client, clicks, hold_us, allow_miss=False):
+    """Clicks the button of the client window CLICKS times through the XTest
+    driver; the latencies in microseconds. With allow_miss, a click that found
+    the button covered ends the series."""
+    result = subprocess.run([DRIVER, str(client.id), str(BUTTON_CENTRE[0]),
+                             str(BUTTON_CENTRE[1]), str(clicks), str(hold_us)],
+                            env=desktop.env, capture_output=True, text=True)
+    if result.returncode != 0 and not (allow_miss and result.returncode == 4):
+        raise RuntimeError(f"{desktop.title(client)}: {result.stderr.strip()}")
+    return [float(line) for line in result.stdout.split()]
+
+
 class Program:
     """A program started on the desktop, timed from exec until the window
     manager maps its first window's frame."""
@@ -103,14 +115,7 @@ class Program:
         return None
 
     def click(self, clicks, hold_us, allow_miss=False):
-        """Clicks the button CLICKS times; the latencies in microseconds. With
-        allow_miss, a click that found the button covered ends the series."""
-        result = subprocess.run([DRIVER, str(self.client.id), str(BUTTON_CENTRE[0]),
-                                 str(BUTTON_CENTRE[1]), str(clicks), str(hold_us)],
-                                env=self.desktop.env, capture_output=True, text=True)
-        if result.returncode != 0 and not (allow_miss and result.returncode == 4):
-            raise RuntimeError(f"{self.desktop.title(self.client)}: {result.stderr.strip()}")
-        return [float(line) for line in result.stdout.split()]
+        return drive_clicks(self.desktop, self.client, clicks, hold_us, allow_miss)
 
     def click_through_game_ends(self, clicks):
         """Clicks CLICKS times across the ends of games: the result window may
@@ -192,10 +197,8 @@ def throughput():
     with Desktop(accessibility=True) as desktop:
         game = desktop.start_game(binary=GAME)
         wait_for(lambda: game.read("TRAVEN"), what="the game on the accessibility bus")
-        program = Program.__new__(Program)
-        program.desktop, program.client = desktop, game.form1
         started = time.monotonic()
-        program.click(THROUGHPUT_CLICKS, 0)
+        drive_clicks(desktop, game.form1, THROUGHPUT_CLICKS, 0)
         seconds = time.monotonic() - started
         counted = int(game.read("TRAVEN")[0])
         game.proc.terminate()
