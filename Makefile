@@ -1,9 +1,14 @@
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
 # Set-up, build, run and test on Debian. Every target installs the Debian
 # packages it needs that are missing, then drives CMake.
 
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-asan
 RELEASE_DIR ?= build-release
+PACKAGE_DIR ?= build-package
 PREFIX ?= /usr/local
 
 BUILD_PACKAGES := cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
@@ -12,12 +17,14 @@ VIRTUAL_DISPLAY_PACKAGES := xvfb xauth openbox
 # read it through the accessibility bus, and speed up its clock.
 DESKTOP_TEST_PACKAGES := $(VIRTUAL_DISPLAY_PACKAGES) python3 python3-xlib dbus \
 	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi faketime libfaketime
-PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream
+# The checks a distribution makes: Debian's package checker, the REUSE
+# licence check, the desktop entry and AppStream validators, manual pages.
+PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian reuse man-db
 TEST_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
 BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev libx11-dev \
 	libxtst-dev
 
-.PHONY: all build run test package install screenshot bench clean format
+.PHONY: all build run test package dist install screenshot bench clean format
 
 all: build
 
@@ -53,9 +60,14 @@ bench:
 	cmake --build $(RELEASE_DIR)
 	bench/run_bench.py $(RELEASE_DIR) bench/results.md
 
-package: build
-	@scripts/install-deps.sh $(PACKAGING_PACKAGES)
-	cd $(BUILD_DIR) && cpack -G DEB
+# The package has a build of its own, with Debian's layout and build flags.
+package:
+	@scripts/install-deps.sh $(BUILD_PACKAGES) $(PACKAGING_PACKAGES)
+	scripts/build-package.sh $(PACKAGE_DIR)
+
+# The source release, made from the last commit.
+dist:
+	scripts/make-dist.sh
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
@@ -65,7 +77,7 @@ screenshot: build
 	scripts/screenshot.py $(BUILD_DIR)/app/traven docs/screenshot.png
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR) $(PACKAGE_DIR)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

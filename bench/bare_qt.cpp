@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
 // The floor for start-up and memory: a Qt program that shows one window of
 // the main window's size and place with one button, and nothing else. It
 // moves the window at every click too, to show the toolkit's own share of

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
 /* The floor for click-to-move latency: a plain Xlib window of the main
  * window's size that moves to a random place in the same area at every
  * button release, and nothing else. */

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
 /* Clicks a window's button through XTest, as fast as the window follows, and
  * times each click from the button release to the X server's report that the
  * window's frame moved (ConfigureNotify).

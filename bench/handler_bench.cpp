@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
 // The click handler's own cost on the real Qt windows, on the offscreen
 // platform: one call of Command1_Click per iteration, with the jump of the
 // window it asks for.

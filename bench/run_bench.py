@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
 """Measures the game against floors of our own, side by side in one run, and
 prints one table, also written to bench/results.md.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
 // Everything the click handler reaches: the captions, the main window's
 // position, the result window, the clock and the random generator.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
 // Numbers go into captions as plain decimal text and come back out of them.
 #pragma once
 

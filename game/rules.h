@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
 // The fixed constants of a game, each in the precision the rules use it in.
 #pragma once
 

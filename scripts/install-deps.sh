@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages named on the command line that are missing,
 # with apt-get as root or through sudo.
 set -eu

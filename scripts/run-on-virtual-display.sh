@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
 # Starts the game on a private virtual X display with a window manager, for
 # machines without a desktop, and says how to look at it.
 set -eu

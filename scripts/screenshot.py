@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
 """Plays one quick game on a private X display and saves a picture of both
 windows: scripts/screenshot.py BUILD/app/traven docs/screenshot.png"""
 

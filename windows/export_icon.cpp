@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
 // Build tool: writes the program's icon as a PNG for the desktop's icon theme.
 #include <QImage>
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
 """A private X desktop for end-to-end tests: Xvfb at 96 dpi, the openbox
 window manager, a session bus (with accessibility turned on if asked), and the
 game started on it and driven through XTest as a player would."""

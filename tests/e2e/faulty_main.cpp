@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
 // A test build of the game whose click count starts as a caption that does not
 // read as a number, so that its first click goes to the run-time error report.
 #include "application.h"

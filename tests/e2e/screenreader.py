@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
 """Reads the game's windows through the accessibility bus, the way a screen
 reader does. Run on a Desktop's session bus, it answers one request a line on
 standard input with one JSON line:

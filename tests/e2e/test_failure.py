@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
 """The run-time error report on the real program: a click whose caption does
 not read as a number shows the failure to the player, then the program ends
 with a non-zero exit status."""

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
 """Whole games on a real X server, with the game's wall clock running ten
 times faster than real time: the end at 30 seconds, the result window, and
 when the program ends."""

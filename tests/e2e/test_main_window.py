@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
 """The main window on a real X server with a window manager, played with real
 pointer clicks and key presses, and read back through the accessibility bus."""
 

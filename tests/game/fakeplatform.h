@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
 // A stand-in for the windows, the clock and the random generator: it keeps the
 // captions, hands out the clock and random values a test sets, and writes
 // down every operation in the order the click handler calls them.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "command1_click.h"
 #include "failure.h"
 #include "fakeplatform.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
 // What keeps a label's caption from showing whole: a letter its font lacks,
 // or text that, word-wrapped, needs more room than the label has.
 #pragma once

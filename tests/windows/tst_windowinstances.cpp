@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "platformchoice.h"
 #include "wallclock.h"
 #include "windowinstances.h"

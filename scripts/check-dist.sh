@@ -1,0 +1,22 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+# Makes the source release, unpacks it in a scratch folder outside any git
+# checkout, and runs its own `make test` there.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/make-dist.sh
+version=$(sed -n 's/^set(TRAVEN_DISPLAY_VERSION "\(.*\)")$/\1/p' CMakeLists.txt)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+tar -xzf "traven-$version.tar.gz" -C "$scratch"
+rm "traven-$version.tar.gz"
+cd "$scratch/traven-$version"
+if [ -e .git ] || git rev-parse --git-dir >/dev/null 2>&1; then
+    echo "check-dist: the unpacked release is inside a git checkout" >&2
+    exit 1
+fi
+make test

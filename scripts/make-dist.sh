@@ -1,0 +1,26 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+# Writes traven-<version>.tar.gz from the committed tree: no build output,
+# no version-control data. A tree with uncommitted changes is refused, since
+# the tarball would not hold them.
+set -eu
+cd "$(dirname "$0")/.."
+
+if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    echo "make dist: this is not a git checkout; the tarball is made from its commits" >&2
+    exit 1
+fi
+if [ -n "$(git status --porcelain)" ]; then
+    echo "make dist: the work tree has uncommitted changes; commit or stash them first:" >&2
+    git status --short >&2
+    exit 1
+fi
+
+version=$(sed -n 's/^set(TRAVEN_DISPLAY_VERSION "\(.*\)")$/\1/p' CMakeLists.txt)
+name="traven-$version"
+git archive --format=tar.gz --prefix="$name/" -o "$name.tar.gz" HEAD
+echo "Wrote $name.tar.gz"

@@ -1,0 +1,102 @@
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+"""The licence of every file: the REUSE check, and the Debian copyright file
+that the package carries against what REUSE reads from the files."""
+
+import fnmatch
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+COPYRIGHT = os.path.join(SOURCE, "packaging", "copyright")
+
+
+def source_tree(workspace):
+    """The project's files as released. A git checkout is linted as it is
+    (reuse skips what git ignores); an unpacked tarball is copied without the
+    build folders that a build made inside it."""
+    if os.path.isdir(os.path.join(SOURCE, ".git")):
+        return SOURCE
+    copy = os.path.join(workspace, "source")
+
+    def skip(folder, names):
+        return [name for name in names
+                if name == "__pycache__"
+                or os.path.isfile(os.path.join(folder, name, "CMakeCache.txt"))]
+
+    shutil.copytree(SOURCE, copy, ignore=skip)
+    return copy
+
+
+def reuse(*arguments, root):
+    return subprocess.run(["reuse", "--root", root, *arguments], capture_output=True, text=True)
+
+
+def licences_by_file(spdx):
+    """File name -> set of licences, from reuse's SPDX document."""
+    found, current = {}, None
+    for line in spdx.splitlines():
+        key, _, value = line.partition(": ")
+        if key == "FileName":
+            current = value.removeprefix("./")
+            found[current] = set()
+        elif key == "LicenseInfoInFile" and current is not None:
+            found[current].add(value)
+    return found
+
+
+def debian_copyright_licences():
+    """The Files paragraphs of the copyright file: (patterns, licence)."""
+    paragraphs = []
+    with open(COPYRIGHT, encoding="utf-8") as copyright_file:
+        for block in copyright_file.read().split("\n\n"):
+            fields = dict(line.split(": ", 1) for line in block.splitlines()
+                          if ": " in line and not line.startswith(" "))
+            if "Files" in fields:
+                paragraphs.append((fields["Files"].split(), fields["License"]))
+    return paragraphs
+
+
+def licence_by_copyright(paragraphs, path):
+    # The last paragraph that matches a file is the one that holds.
+    licence = None
+    for patterns, paragraph_licence in paragraphs:
+        if any(fnmatch.fnmatchcase(path, pattern) for pattern in patterns):
+            licence = paragraph_licence
+    return licence
+
+
+class Licensing(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.root = source_tree(cls.tmp.name)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def test_every_file_has_its_licence_and_copyright_by_reuse(self):
+        result = reuse("lint", root=self.root)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_debian_copyright_says_what_the_files_say(self):
+        result = reuse("spdx", root=self.root)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        by_reuse = licences_by_file(result.stdout)
+        self.assertIn("game/command1_click.cpp", by_reuse)
+        paragraphs = debian_copyright_licences()
+        mismatched = {path: (licences, licence_by_copyright(paragraphs, path))
+                      for path, licences in by_reuse.items()
+                      if licences != {licence_by_copyright(paragraphs, path)}}
+        self.assertEqual(mismatched, {})
+        self.assertEqual({licence for _, licence in paragraphs}, {"MIT", "CC0-1.0"})
+
+
+if __name__ == "__main__":
+    unittest.main()
