@@ -15,7 +15,7 @@ inline constexpr float kVerticalRangeTwips = 6000.0F;
 inline constexpr double kIncrement = 1.0;
 // A game ends at the first click whose elapsed whole seconds reach this.
 inline constexpr double kGameLengthSeconds = 30.0;
-// A game that crosses local midnight adds one day to the clock's reading.
+// The seconds of a day: the game's clock starts again at 0 at midnight.
 inline constexpr double kSecondsPerDay = 86400.0;
 
 } // namespace traven

@@ -35,6 +35,12 @@ void setTextColour(QWidget& widget, const QColor& colour)
     widget.setPalette(palette);
 }
 
+void offerNoMaximize(QWidget& window)
+{
+    window.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
 QLabel* addLabel(QWidget& window, const char* name, const QString& caption, const TwipsRect& bounds,
                  const QColor& background)
 {

@@ -23,6 +23,10 @@ QFont sansSerifStandIn(qreal points, bool italic = false);
 void setBackground(QWidget& widget, const QColor& colour);
 void setTextColour(QWidget& widget, const QColor& colour);
 
+// A window of fixed size offers no maximize: its window-manager hints keep
+// the title, the window menu, minimize and close.
+void offerNoMaximize(QWidget& window);
+
 // A word-wrapped plain-text label at the given bounds of its window.
 QLabel* addLabel(QWidget& window, const char* name, const QString& caption, const TwipsRect& bounds,
                  const QColor& background);

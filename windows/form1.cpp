@@ -46,6 +46,7 @@ Form1::Form1(QWidget* parent)
                       kRed))
 {
     setObjectName(QStringLiteral("Form1"));
+    offerNoMaximize(*this);
     setWindowTitle(QStringLiteral("TRAVEN"));
     setWindowIcon(appIcon());
     setBackground(*this, kGreen);

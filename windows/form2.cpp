@@ -35,6 +35,7 @@ Form2::Form2(QWidget* parent)
                             {360, 360, 3615, 735}, 12, true))
 {
     setObjectName(QStringLiteral("Form2"));
+    offerNoMaximize(*this);
     setWindowTitle(QStringLiteral("Form2"));
     setBackground(*this, kLavender);
     setTextColour(*Label3, kDarkNavy);

@@ -8,7 +8,6 @@
 #include "form1.h"
 #include "form2.h"
 #include "twips.h"
-#include "wallclock.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -93,7 +92,7 @@ void QtGamePlatform::showForm2()
 
 float QtGamePlatform::timeOfDay()
 {
-    return localTimeOfDay();
+    return clock_.timeOfDay();
 }
 
 void QtGamePlatform::reseedRandom(float seed)

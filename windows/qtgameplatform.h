@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "gameclock.h"
 #include "gameplatform.h"
 #include "randomgenerator.h"
 
@@ -32,8 +33,9 @@ protected:
     Form2Instance& operator=(const Form2Instance&) = default;
 };
 
-// The click handler's operations on the real Qt windows, the wall clock and
-// the game's random generator.
+// The click handler's operations on the real Qt windows, the game's clock
+// (which starts from the wall clock when the platform is made) and its
+// random generator.
 class QtGamePlatform final : public GamePlatform {
 public:
     QtGamePlatform(Form1& form1, Form2Instance& form2);
@@ -58,6 +60,7 @@ private:
 
     Form1& form1_;
     Form2Instance& form2_;
+    GameClock clock_;
     RandomGenerator random_;
     std::optional<QPoint> pendingMove_;
 };

@@ -23,8 +23,6 @@ private slots:
     void wholeNumbersRoundTrip();
     void captionsTheGameMeetsReadAsNumbers_data();
     void captionsTheGameMeetsReadAsNumbers();
-    void otherTextIsAFailure_data();
-    void otherTextIsAFailure();
     void valuesThatAreNotWholeCannotBeWritten_data();
     void valuesThatAreNotWholeCannotBeWritten();
     void hostileTextReadsAsItsNumberOrFails_data();
@@ -69,35 +67,6 @@ void TestNumberText::captionsTheGameMeetsReadAsNumbers()
     QCOMPARE(textToNumber(text.toStdString()), value);
 }
 
-void TestNumberText::otherTextIsAFailure_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::newRow("empty") << QByteArray("");
-    QTest::newRow("spaces only") << QByteArray("   ");
-    QTest::newRow("the prompt") << QByteArray("ΠΑΤΗΣΕ ΤΟ ΚΟΥΜΠΙ");
-    QTest::newRow("minus alone") << QByteArray("-");
-    QTest::newRow("plus sign") << QByteArray("+5");
-    QTest::newRow("space inside") << QByteArray("1 2");
-    QTest::newRow("fraction") << QByteArray("1.5");
-    QTest::newRow("exponent") << QByteArray("1e3");
-    QTest::newRow("hexadecimal") << QByteArray("0x10");
-    QTest::newRow("tab") << QByteArray("\t5");
-    QTest::newRow("nan") << QByteArray("nan");
-    QTest::newRow("infinity") << QByteArray("inf");
-    QTest::newRow("embedded NUL") << QByteArray("1\0"
-                                                "2",
-                                                3);
-    QTest::newRow("Arabic-Indic digit") << QByteArray("\xd9\xa3");
-    QTest::newRow("too large for a double") << QByteArray(400, '9');
-}
-
-void TestNumberText::otherTextIsAFailure()
-{
-    QFETCH(QByteArray, text);
-    QVERIFY_THROWS_EXCEPTION(RunTimeFailure,
-                             textToNumber(std::string_view(text.constData(), text.size())));
-}
-
 void TestNumberText::valuesThatAreNotWholeCannotBeWritten_data()
 {
     QTest::addColumn<double>("value");
@@ -112,15 +81,17 @@ void TestNumberText::valuesThatAreNotWholeCannotBeWritten()
     QVERIFY_THROWS_EXCEPTION(RunTimeFailure, numberToText(value));
 }
 
-// Generated texts a caption could hold: each must read as the very number it
-// spells, or fail; never crash, never give some other number. The expected
-// value comes from a separate reading: the form checked character by
-// character, the value from the C library's strtod.
+// Texts a caption could hold, from the prompt to generated hostile ones: each must read as the very
+// number it spells, or fail; never crash, never give some other number. The expected value comes
+// from a separate reading: the form checked character by character, the value from the C library's
+// strtod.
 void TestNumberText::hostileTextReadsAsItsNumberOrFails_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QList<QByteArray> texts{"", " ", "   ", "-", "+", "--1", "+-1", "- 1", "1-", "0-0"};
-    for (const char* exponent : {"1e308", "1e309", "1E-400", "9e99999", "1e", "e1", "0x1p3"})
+    QList<QByteArray> texts{"",    " ",  "   ", "-",   "+",   "+5",   "--1", "+-1",
+                            "- 1", "1-", "0-0", "1 2", "1.5", "0x10", "\t5", "5\n"};
+    texts << QByteArray("ΠΑΤΗΣΕ ΤΟ ΚΟΥΜΠΙ");
+    for (const char* exponent : {"1e3", "1e308", "1e309", "1E-400", "9e99999", "1e", "e1", "0x1p3"})
         texts << exponent;
     for (const char* special :
          {"nan", "NaN", "-nan", "nan(123)", "inf", "-inf", "Infinity", "INF", "infinity1"})

@@ -16,8 +16,10 @@ inline QString captionProblem(const QLabel& label)
         if (!metrics.inFont(letter))
             return QStringLiteral("no glyph for %1").arg(letter);
     }
-    const QRect needed = metrics.boundingRect(label.contentsRect(),
-                                              Qt::TextWordWrap | Qt::AlignCenter, label.text());
+    // Laid out as the label itself lays it out.
+    const int flags =
+        static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = metrics.boundingRect(label.contentsRect(), flags, label.text());
     if (!label.contentsRect().contains(needed))
         return QStringLiteral("\"%1\" needs %2x%3")
             .arg(label.text())

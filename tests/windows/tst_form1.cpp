@@ -4,6 +4,7 @@
 
 #include "captioncheck.h"
 #include "form1.h"
+#include "twips.h"
 
 #include <QImage>
 #include <QLabel>
@@ -39,6 +40,11 @@ private slots:
     void controlsStandWhereDescribed_data();
     void controlsStandWhereDescribed();
     void startSecondLabelIsOutOfSight();
+    void labelsWrapAndCentreTheirCaptions_data();
+    void labelsWrapAndCentreTheirCaptions();
+    void twipsRoundDownToWholePixels_data();
+    void twipsRoundDownToWholePixels();
+    void offersMinimizeAndCloseButNoMaximize();
     void colourIsPaintedExactly_data();
     void colourIsPaintedExactly();
     void labelsUseBoldGreekFonts_data();
@@ -97,8 +103,93 @@ void TestForm1::controlsStandWhereDescribed()
 void TestForm1::startSecondLabelIsOutOfSight()
 {
     Form1 form1;
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
     QVERIFY(!form1.rect().intersects(form1.Label2->geometry()));
     QVERIFY(form1.Label2->visibleRegion().isEmpty());
+    QVERIFY(!form1.Label1->visibleRegion().isEmpty()); // a shown label's region is not
+}
+
+void TestForm1::labelsWrapAndCentreTheirCaptions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("prompt on two lines") << "Label1" << 2;
+    QTest::newRow("unit") << "Label3" << 1;
+}
+
+// What the label paints: its caption's ink stands in the middle of the label,
+// on as many lines as word wrap gives it.
+void TestForm1::labelsWrapAndCentreTheirCaptions()
+{
+    QFETCH(QString, name);
+    QFETCH(int, lines);
+    Form1 form1;
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+    auto* label = form1.findChild<QLabel*>(name);
+    const QString problem = captionProblem(*label);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    const QImage image = label->grab().toImage();
+    const QColor background = label->palette().color(QPalette::Window);
+    QRect ink;
+    QSet<int> inkRows;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != background) {
+                ink |= QRect(x, y, 1, 1);
+                inkRows.insert(y);
+            }
+        }
+    }
+    QVERIFY(!ink.isEmpty());
+    const int leftMargin = ink.left();
+    const int rightMargin = image.width() - 1 - ink.right();
+    const int topMargin = ink.top();
+    const int bottomMargin = image.height() - 1 - ink.bottom();
+    QVERIFY2(qAbs(leftMargin - rightMargin) <= 2,
+             qPrintable(QString("left %1, right %2").arg(leftMargin).arg(rightMargin)));
+    QVERIFY2(qAbs(topMargin - bottomMargin) <= 3,
+             qPrintable(QString("top %1, bottom %2").arg(topMargin).arg(bottomMargin)));
+    // Lines of text are runs of inked rows with a gap between them.
+    int runs = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        runs += inkRows.contains(y) && !inkRows.contains(y - 1) ? 1 : 0;
+    QCOMPARE(runs, lines);
+}
+
+void TestForm1::twipsRoundDownToWholePixels_data()
+{
+    QTest::addColumn<double>("twips");
+    QTest::addColumn<double>("dotsPerInch");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("client width") << 1845.0 << 96.0 << 123;
+    QTest::newRow("last of the vertical range") << 5999.9995 << 96.0 << 399;
+    QTest::newRow("last of the horizontal range") << 7999.9995 << 96.0 << 533;
+    QTest::newRow("under one pixel") << 14.99 << 96.0 << 0;
+    QTest::newRow("one pixel") << 15.0 << 96.0 << 1;
+    QTest::newRow("double resolution") << 7999.9995 << 192.0 << 1066;
+    QTest::newRow("double resolution, vertical") << 5999.9995 << 192.0 << 799;
+}
+
+void TestForm1::twipsRoundDownToWholePixels()
+{
+    QFETCH(double, twips);
+    QFETCH(double, dotsPerInch);
+    QFETCH(int, pixels);
+    QCOMPARE(twipsToPixels(twips, dotsPerInch), pixels);
+}
+
+void TestForm1::offersMinimizeAndCloseButNoMaximize()
+{
+    Form1 form1;
+    const Qt::WindowFlags flags = form1.windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
 }
 
 void TestForm1::colourIsPaintedExactly_data()

@@ -27,6 +27,9 @@ void TestForm2::windowIsSizedAsDescribedWithoutAnIconOfItsOwn()
     QCOMPARE(form2.windowTitle(), "Form2");
     QCOMPARE(form2.size(), QSize(287, 180));
     QCOMPARE(form2.minimumSize(), form2.maximumSize());
+    QVERIFY(!(form2.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form2.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(form2.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(form2.windowIcon().isNull());
     QCOMPARE(form2.grab().toImage().pixelColor(3, 3), QColor(192, 192, 255));
 }

@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "platformchoice.h"
-#include "wallclock.h"
 #include "windowinstances.h"
 
 #include <QLabel>
@@ -19,9 +18,10 @@ using namespace traven;
 namespace {
 
 // A game that started long enough ago that the next click ends it.
-void startGameLongAgo(Form1& form1, const QString& count)
+void startGameLongAgo(WindowInstances& windows, const QString& count)
 {
-    const int now = static_cast<int>(std::floor(localTimeOfDay()));
+    Form1& form1 = windows.form1();
+    const int now = static_cast<int>(std::floor(windows.platform().timeOfDay()));
     form1.Label2->setText(QString::number(now - 40));
     form1.command1->setText(count);
 }
@@ -68,20 +68,25 @@ void TestWindowInstances::clicksAndSpaceCountAndMoveTheWindow()
 {
     Form1& form1 = windows->form1();
     QSet<QPoint> places;
+    int secondBeforeLastClick = 0;
     for (int click = 1; click <= 40; ++click) {
+        secondBeforeLastClick = static_cast<int>(std::floor(windows->platform().timeOfDay()));
         if (click % 2 == 0)
             QTest::mouseClick(form1.command1, Qt::LeftButton);
         else
             QTest::keyClick(form1.command1, Qt::Key_Space);
         QCOMPARE(form1.command1->text(), QString::number(click));
         const QPoint place = form1.pos();
-        QVERIFY2(place.x() >= 0 && place.x() <= 533 && place.y() >= 0 && place.y() <= 400,
+        QVERIFY2(place.x() >= 0 && place.x() <= 533 && place.y() >= 0 && place.y() <= 399,
                  qPrintable(QString("%1,%2").arg(place.x()).arg(place.y())));
         places.insert(place);
     }
     QVERIFY(places.size() > 30);
-    QCOMPARE(form1.Label2->text().toInt(),
-             static_cast<int>(std::floor(localTimeOfDay())) - form1.Label1->text().toInt());
+    // The start second and the elapsed seconds add up to the second of the
+    // last click.
+    const int secondAfterLastClick = static_cast<int>(std::floor(windows->platform().timeOfDay()));
+    const int lastClickSecond = form1.Label2->text().toInt() + form1.Label1->text().toInt();
+    QVERIFY(lastClickSecond >= secondBeforeLastClick && lastClickSecond <= secondAfterLastClick);
     QVERIFY(reports.isEmpty());
     QVERIFY(!windows->current());
 }
@@ -112,7 +117,7 @@ void TestWindowInstances::aClickMakesOneJump()
 void TestWindowInstances::endOfGameShowsTheCountInTheResultWindow()
 {
     Form1& form1 = windows->form1();
-    startGameLongAgo(form1, "57");
+    startGameLongAgo(*windows, "57");
     QTest::mouseClick(form1.command1, Qt::LeftButton);
     Form2* form2 = windows->current();
     QVERIFY(form2);
@@ -127,10 +132,10 @@ void TestWindowInstances::endOfGameShowsTheCountInTheResultWindow()
 void TestWindowInstances::secondEndOverwritesTheOpenResultWindow()
 {
     Form1& form1 = windows->form1();
-    startGameLongAgo(form1, "10");
+    startGameLongAgo(*windows, "10");
     QTest::mouseClick(form1.command1, Qt::LeftButton);
     Form2* first = windows->current();
-    startGameLongAgo(form1, "20");
+    startGameLongAgo(*windows, "20");
     QTest::mouseClick(form1.command1, Qt::LeftButton);
     QCOMPARE(windows->current(), first);
     QCOMPARE(first->Label2->text(), "21");
@@ -139,7 +144,7 @@ void TestWindowInstances::secondEndOverwritesTheOpenResultWindow()
 void TestWindowInstances::closedResultWindowIsMadeAnew()
 {
     Form1& form1 = windows->form1();
-    startGameLongAgo(form1, "10");
+    startGameLongAgo(*windows, "10");
     QTest::mouseClick(form1.command1, Qt::LeftButton);
     QPointer<Form2> first = windows->current();
     first->Label2->setObjectName("from the first game");
@@ -147,7 +152,7 @@ void TestWindowInstances::closedResultWindowIsMadeAnew()
     QTRY_VERIFY(first.isNull());
     QVERIFY(!windows->current());
 
-    startGameLongAgo(form1, "30");
+    startGameLongAgo(*windows, "30");
     QTest::mouseClick(form1.command1, Qt::LeftButton);
     Form2* second = windows->current();
     QVERIFY(second);
@@ -159,7 +164,7 @@ void TestWindowInstances::closedResultWindowIsMadeAnew()
 void TestWindowInstances::programEndsOnlyWhenTheLastWindowCloses()
 {
     Form1& form1 = windows->form1();
-    startGameLongAgo(form1, "10");
+    startGameLongAgo(*windows, "10");
     QTest::mouseClick(form1.command1, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(windows->current()));
 
