@@ -19,12 +19,16 @@ DESKTOP_TEST_PACKAGES := $(VIRTUAL_DISPLAY_PACKAGES) python3 python3-xlib dbus \
 	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi faketime libfaketime
 # The checks a distribution makes: Debian's package checker, the REUSE
 # licence check, the desktop entry and AppStream validators, manual pages.
+# The desktop matrix: the window managers of the desktops Linux players run,
+# and GNOME's mutter as a Wayland server with XWayland.
+DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) x11-xserver-utils xfwm4 xfconf metacity \
+	mutter xwayland kwin-x11 icewm fluxbox
 PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian reuse man-db
 TEST_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
 BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev libx11-dev \
 	libxtst-dev
 
-.PHONY: all build run test package dist install screenshot bench clean format
+.PHONY: all build run test test-desktops package dist install screenshot bench clean format
 
 all: build
 
@@ -52,6 +56,12 @@ test:
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAVEN_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $$(nproc)
+
+# The end-to-end tests under every desktop of the matrix.
+test-desktops:
+	@scripts/install-deps.sh $(BUILD_PACKAGES) $(DESKTOP_MATRIX_PACKAGES)
+	$(MAKE) build
+	TRAVEN_BINARY=$(abspath $(BUILD_DIR))/app/traven tests/e2e/run_desktops.py
 
 bench:
 	@scripts/install-deps.sh $(BENCH_PACKAGES)

@@ -2,9 +2,10 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""A private X desktop for end-to-end tests: Xvfb at 96 dpi, the openbox
-window manager, a session bus (with accessibility turned on if asked), and the
-game started on it and driven through XTest as a player would."""
+"""A private desktop for end-to-end tests: an X server with a window manager
+(openbox on Xvfb at 96 dpi unless TRAVEN_DESKTOP names another), a session bus
+(with accessibility turned on if asked), and the game started on it and driven
+through XTest as a player would."""
 
 import glob
 import json
@@ -23,7 +24,7 @@ from Xlib.protocol import event as xevent
 
 GAME = os.environ.get("TRAVEN_BINARY", "traven")
 
-# Where command1 stands in the main window's client area, in pixels.
+# Where command1 stands in the main window's client area, in pixels at 96 dpi.
 BUTTON_CENTRE = (8 + 105 // 2, 8 + 25 // 2)
 
 
@@ -49,17 +50,62 @@ def _libfaketime():
     return found[0]
 
 
-class Desktop:
-    """Xvfb on a free display, openbox on it, and a session bus; with
-    accessibility, a screen reader's view of it too. Every process it starts
-    is stopped on exit, also when a test fails."""
+# The desktops the tests run on, by the name in TRAVEN_DESKTOP: a window
+# manager on Xvfb at 96 dpi, openbox at 192 dpi, or a GNOME Wayland session
+# (mutter as the Wayland server) with the game on its XWayland.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox", "--sm-disable"],
+    "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
+    "metacity": ["metacity", "--sm-disable", "--no-composite"],
+    "mutter": ["mutter", "--x11", "--sm-disable"],
+    "kwin": ["kwin_x11"],
+    "icewm": ["icewm"],
+    "fluxbox": ["fluxbox"],
+    "hidpi": ["openbox", "--sm-disable"],
+}
+WAYLAND = "gnome-wayland"
+DESKTOPS = list(WINDOW_MANAGERS) + [WAYLAND]
+DESKTOP = os.environ.get("TRAVEN_DESKTOP", "openbox")
 
-    def __init__(self, accessibility=False, width=1024, height=768):
+
+class DesktopUnavailable(Exception):
+    """The desktop cannot start on this machine: a test reports it skipped."""
+
+
+def enter_desktop(test, **kwargs):
+    """The desktop for a test, stopped when the test ends. In the desktop
+    matrix (TRAVEN_DESKTOP set) a desktop that cannot start here skips the
+    test with the reason; the default desktop must start."""
+    try:
+        return test.enterContext(Desktop(**kwargs))
+    except DesktopUnavailable as reason:
+        if "TRAVEN_DESKTOP" in os.environ:
+            test.skipTest(f"{DESKTOP}: {reason}")
+        raise
+
+
+class Desktop:
+    """A private desktop: an X server (Xvfb, or mutter's XWayland), a
+    session bus and a window manager; with accessibility, a screen reader's
+    view of it too. Every process it starts is stopped on exit, also when a
+    test fails."""
+
+    def __init__(self, accessibility=False, desktop=DESKTOP):
+        if desktop not in DESKTOPS:
+            raise ValueError(f"unknown desktop {desktop!r}: one of {', '.join(DESKTOPS)}")
         self.accessibility = accessibility
-        self.size = (width, height)
+        self.name = desktop
+        self.dpi = 192 if desktop == "hidpi" else 96
+        self.size = (1600, 1200) if desktop == "hidpi" else (1024, 768)
         self._processes = []
         self._games = []
+        self._files = []
         self.env = {}
+
+    @property
+    def scale(self):
+        """Device pixels to the game's own pixels at 96 dpi."""
+        return self.dpi // 96
 
     def __enter__(self):
         try:
@@ -74,16 +120,46 @@ class Desktop:
 
     def _spawn(self, argv, env=None, **kwargs):
         kwargs.setdefault("stdin", subprocess.DEVNULL)
-        proc = subprocess.Popen(argv, env=env, start_new_session=True, **kwargs)
+        try:
+            proc = subprocess.Popen(argv, env=env, start_new_session=True, **kwargs)
+        except FileNotFoundError as missing:
+            raise DesktopUnavailable(f"{argv[0]} is not installed") from missing
         self._processes.append(proc)
         return proc
 
+    def _log(self, name):
+        log = open(os.path.join(self.runtime_dir, name), "w+")
+        self._files.append(log)
+        return log
+
     def _start(self):
         self.runtime_dir = tempfile.mkdtemp(prefix="traven-e2e-")
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.runtime_dir,
+            "XDG_RUNTIME_DIR": self.runtime_dir,
+            "LANG": "C.UTF-8",
+            "TZ": os.environ.get("TZ", "UTC"),
+        }
+        self._start_session_bus()
+        if self.name == WAYLAND:
+            self._start_wayland_session()
+        else:
+            self._start_xvfb()
+        self.x = xdisplay.Display(self.display_name)
+        self.root = self.x.screen().root
+        if self.name != WAYLAND:
+            self._start_window_manager(WINDOW_MANAGERS[self.name])
+        self._wait_until_windows_are_managed()
+        self._start_accessibility()
+
+    def _start_xvfb(self):
         read_fd, write_fd = os.pipe()
         width, height = self.size
+        # -noreset: the resources set below stay when the last client leaves.
         self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                     f"{width}x{height}x24", "-dpi", "96", "-nolisten", "tcp"],
+                     f"{width}x{height}x24", "-dpi", str(self.dpi), "-nolisten", "tcp",
+                     "-noreset"],
                     pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
                     stderr=subprocess.DEVNULL)
         os.close(write_fd)
@@ -92,23 +168,72 @@ class Desktop:
         if not number:
             raise RuntimeError("Xvfb did not start")
         self.display_name = f":{number}"
-        self.env = {
-            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-            "HOME": self.runtime_dir,
-            "DISPLAY": self.display_name,
-            "XDG_RUNTIME_DIR": self.runtime_dir,
-            "LANG": "C.UTF-8",
-            "TZ": os.environ.get("TZ", "UTC"),
-        }
-        self.x = xdisplay.Display(self.display_name)
-        self.root = self.x.screen().root
-        self._spawn(["openbox", "--sm-disable"], env=self.env,
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env["DISPLAY"] = self.display_name
+        if self.dpi != 96:
+            # What a desktop's display settings set for a high-resolution screen.
+            subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {self.dpi}\n", text=True,
+                           env=self.env, check=True, timeout=30)
+
+    def _start_window_manager(self, argv):
+        log = self._log("window-manager.log")
+        wm = self._spawn(argv, env=self.env, stdout=log, stderr=subprocess.STDOUT)
         wm_check = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
-        wait_for(lambda: self.root.get_full_property(wm_check, Xatom.WINDOW),
-                 what="the window manager")
-        self._wait_until_windows_are_managed()
-        self._start_session_bus()
+        try:
+            wait_for(lambda: wm.poll() is not None
+                     or self.root.get_full_property(wm_check, Xatom.WINDOW),
+                     timeout=30, what="the window manager")
+        except TimeoutError as late:
+            raise DesktopUnavailable(f"{argv[0]} did not start: {self._tail(log)}") from late
+        if wm.poll() is not None:
+            raise DesktopUnavailable(f"{argv[0]} exited with {wm.returncode}: {self._tail(log)}")
+
+    def _start_wayland_session(self):
+        os.chmod(self.runtime_dir, 0o700)
+        width, height = 1280, 1024
+        self.size = (width, height)
+        log = self._log("mutter.log")
+        mutter = self._spawn(["mutter", "--wayland", "--headless", "--virtual-monitor",
+                              f"{width}x{height}", "--wayland-display", "wayland-traven",
+                              "--sm-disable"],
+                             env=dict(self.env, XDG_SESSION_TYPE="wayland"), stdout=log,
+                             stderr=subprocess.STDOUT)
+
+        def public_display():
+            if mutter.poll() is not None:
+                raise DesktopUnavailable(f"mutter exited with {mutter.returncode}: "
+                                         f"{self._tail(log)}")
+            log.seek(0)
+            for line in log:
+                if "Using public X11 display" in line:
+                    return line.rsplit(" ", 1)[1].strip().rstrip(",")
+            return None
+
+        try:
+            self.display_name = wait_for(public_display, timeout=60, interval=0.1,
+                                         what="mutter's XWayland")
+        except TimeoutError as late:
+            raise DesktopUnavailable(f"mutter gave no X display: {self._tail(log)}") from late
+        authority = glob.glob(os.path.join(self.runtime_dir, ".mutter-Xwaylandauth.*"))
+        if authority:
+            self.env["XAUTHORITY"] = authority[0]
+            os.environ["XAUTHORITY"] = authority[0]  # for this process's own X connection
+        self.env.update(DISPLAY=self.display_name, WAYLAND_DISPLAY="wayland-traven",
+                        XDG_SESSION_TYPE="wayland")
+        wait_for(lambda: self._x_server_answers(), timeout=60, interval=0.2,
+                 what="XWayland to answer")
+
+    def _x_server_answers(self):
+        try:
+            xdisplay.Display(self.display_name).close()
+            return True
+        except Exception:  # not up yet
+            return False
+
+    @staticmethod
+    def _tail(log):
+        log.flush()
+        log.seek(0)
+        return " | ".join(log.read().strip().splitlines()[-3:])
 
     def _wait_until_windows_are_managed(self, timeout=30.0):
         # The window manager announces itself before the end of its start-up,
@@ -131,12 +256,16 @@ class Desktop:
                 self.x.sync()
 
     def _start_session_bus(self):
-        # A desktop has a session bus; without one, the game's toolkit would
-        # start one of its own that outlives the test.
+        # A desktop has a session bus; some window managers keep their
+        # settings on it, and without one the game's toolkit would start one
+        # of its own that outlives the test.
         bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                           env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                           text=True)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        bus.stdout.close()
+
+    def _start_accessibility(self):
         if not self.accessibility:
             return
         # What a screen reader does when it starts: it turns accessibility on.
@@ -176,12 +305,18 @@ class Desktop:
                 except ProcessLookupError:
                     pass
         for proc in reversed(self._processes):
+            for stream in (proc.stdin, proc.stdout):
+                if stream is not None:
+                    stream.close()
             try:
                 proc.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 os.killpg(proc.pid, signal.SIGKILL)
                 proc.wait()
         self._processes.clear()
+        for stream in self._files:
+            stream.close()
+        self._files.clear()
         for pid in self._games:
             # What libfaketime leaves behind for each process it ran in.
             for leftover in glob.glob(f"/dev/shm/*faketime_s*_{pid}"):
@@ -192,14 +327,21 @@ class Desktop:
 
     # --- the game ---------------------------------------------------------
 
-    def start_game(self, faketime=None, binary=GAME):
-        """Starts the game; faketime (libfaketime's FAKETIME format, such as
-        "+0 x10") changes its wall clock and leaves the monotonic one alone."""
+    def start_game(self, faketime=None, faketime_file=None, binary=GAME):
+        """Starts the game. faketime (libfaketime's FAKETIME format, such as
+        "+0 x10") runs all its clocks at another time or pace; faketime_file
+        names a file whose offset ("+0", "-3600") its wall clock follows from
+        moment to moment, while its monotonic clocks stay real."""
         env = dict(self.env)
+        if faketime or faketime_file:
+            env.update(LD_PRELOAD=_libfaketime(), NO_FAKE_STAT="1")
         if faketime:
-            env.update(LD_PRELOAD=_libfaketime(), FAKETIME=faketime, FAKETIME_DONT_FAKE_MONOTONIC="1",
-                       NO_FAKE_STAT="1")
+            env.update(FAKETIME=faketime)
+        if faketime_file:
+            env.update(FAKETIME_TIMESTAMP_FILE=faketime_file, FAKETIME_NO_CACHE="1",
+                       FAKETIME_DONT_FAKE_MONOTONIC="1")
         output = tempfile.TemporaryFile(mode="w+", dir=self.runtime_dir)
+        self._files.append(output)
         proc = self._spawn([binary], env=env, stdout=output, stderr=subprocess.STDOUT)
         self._games.append(proc.pid)
         return Game(self, proc, output)
@@ -239,9 +381,18 @@ class Desktop:
             window = parent
 
     def frame_origin(self, window):
-        """Where the window's outer top-left corner, frame included, stands."""
-        geometry = self.frame_window(window).get_geometry()
-        return (geometry.x, geometry.y)
+        """Where the window's outer top-left corner, frame included, stands:
+        the client's origin less the frame the window manager reports. Its
+        own frame window can be larger, with invisible borders."""
+        x, y = self.client_origin(window)
+        left, _, top, _ = self.frame_extents(window)
+        return (x - left, y - top)
+
+    def frame_rect(self, window):
+        x, y = self.frame_origin(window)
+        left, right, top, bottom = self.frame_extents(window)
+        geometry = window.get_geometry()
+        return (x, y, geometry.width + left + right, geometry.height + top + bottom)
 
     def close_window(self, window):
         """Asks the window manager to close the window, as its close button does."""
@@ -263,6 +414,12 @@ class Desktop:
                              | X.SubstructureNotifyMask)
         self.x.flush()
         wait_for(lambda: self.stacking()[-1:] == [window.id], what="the window raised")
+
+    def button_centre(self, client_origin):
+        """Where command1's middle is on the screen, for a main window whose
+        client area is at client_origin."""
+        return (client_origin[0] + BUTTON_CENTRE[0] * self.scale,
+                client_origin[1] + BUTTON_CENTRE[1] * self.scale)
 
     def click_at(self, x, y):
         xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
@@ -316,7 +473,7 @@ class Game:
         stopped moving. Returns the new frame origin."""
         desktop = self.desktop
         before = desktop.client_origin(self.form1)
-        target = (before[0] + BUTTON_CENTRE[0], before[1] + BUTTON_CENTRE[1])
+        target = desktop.button_centre(before)
         # The main window may have jumped under the result window; a player
         # brings it back to the front first.
         form2 = self.window("Form2")
@@ -332,11 +489,10 @@ class Game:
         try:
             if desktop.stacking().index(window.id) < desktop.stacking().index(self.form1.id):
                 return False
-            frame = desktop.frame_window(window).get_geometry()
+            x, y, width, height = desktop.frame_rect(window)
         except (ValueError, Xlib.error.BadWindow):
             return False
-        return (frame.x <= point[0] < frame.x + frame.width + 2 * frame.border_width
-                and frame.y <= point[1] < frame.y + frame.height + 2 * frame.border_width)
+        return x <= point[0] < x + width and y <= point[1] < y + height
 
     def wait_until_still(self, settle=0.03):
         desktop = self.desktop

@@ -11,7 +11,7 @@ import unittest
 
 from Xlib import XK
 
-from desktop import BUTTON_CENTRE, Desktop, wait_for
+from desktop import Desktop, wait_for
 
 BAD_CAPTION_GAME = os.environ["TRAVEN_BAD_CAPTION_BINARY"]
 
@@ -21,7 +21,7 @@ class RunTimeErrorReport(unittest.TestCase):
         desktop = self.enterContext(Desktop(accessibility=True))
         game = desktop.start_game(binary=BAD_CAPTION_GAME)
         before = desktop.client_origin(game.form1)
-        desktop.click_at(before[0] + BUTTON_CENTRE[0], before[1] + BUTTON_CENTRE[1])
+        desktop.click_at(*desktop.button_centre(before))
 
         # The report is a second window titled "TRAVEN", over the main one.
         wait_for(lambda: game.count_windows("TRAVEN") == 2, what="the error report")

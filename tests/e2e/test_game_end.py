@@ -7,21 +7,23 @@ times faster than real time: the end at 30 seconds, the result window, and
 when the program ends."""
 
 import datetime
+import os
+import tempfile
 import time
 import unittest
 
-from desktop import Desktop, wait_for
+from desktop import enter_desktop, wait_for
 
 FASTER = "+0 x10"
 FORM2_TEXTS = ("ΣΕ 30 ΔΕΥΤΕΡΟΛΕΠΤΑ ΕΚΑΝΕΣ", "ΚΛΙΚ")
 
 
 class GameEnd(unittest.TestCase):
-    def start(self, faketime=FASTER):
-        self.desktop = self.enterContext(Desktop(accessibility=True))
-        self.game = self.desktop.start_game(faketime=faketime)
+    def start(self, faketime=FASTER, faketime_file=None):
+        self.desktop = enter_desktop(self, accessibility=True)
+        self.game = self.desktop.start_game(faketime=faketime, faketime_file=faketime_file)
 
-    def play_until_the_end(self):
+    def play_until_the_end(self, interval=0.05):
         """Clicks until the result window shows; returns the clicks and the
         elapsed seconds that the main window showed after each."""
         elapsed = []
@@ -32,14 +34,15 @@ class GameEnd(unittest.TestCase):
             if form1[0] == "0":
                 return len(elapsed), elapsed
             self.assertLess(elapsed[-1], 30, "the game went on past 30 seconds")
-            time.sleep(0.05)
+            time.sleep(interval)
 
     def assert_result_shows(self, clicks):
         form2 = self.game.read("Form2")
         self.assertEqual(form2, [FORM2_TEXTS[1], str(clicks), FORM2_TEXTS[0]])
         window = self.game.window("Form2")
         geometry = window.get_geometry()
-        self.assertEqual((geometry.width, geometry.height), (287, 180))
+        scale = self.desktop.scale
+        self.assertEqual((geometry.width, geometry.height), (287 * scale, 180 * scale))
 
     def test_game_ends_at_30_seconds_and_the_result_window_comes_back(self):
         self.start()
@@ -69,6 +72,38 @@ class GameEnd(unittest.TestCase):
                          what="the result window to close")
         self.assertIsNone(self.game.proc.poll())
         self.assertEqual(self.game.output(), "")
+
+    def test_the_end_of_a_game_brings_the_open_result_window_to_the_front(self):
+        self.start()
+        self.play_until_the_end()
+        form2 = self.game.window("Form2")
+        self.desktop.raise_window(self.game.form1)
+        self.assertEqual(self.desktop.stacking()[-1], self.game.form1.id)
+        clicks, _ = self.play_until_the_end()
+        wait_for(lambda: self.game.read("Form2")[1] == str(clicks), what="the new count")
+        wait_for(lambda: self.desktop.stacking()[-1:] == [form2.id],
+                 what="the result window in front")
+        self.assertEqual(self.game.window("Form2").id, form2.id)  # the same window
+
+    def test_a_wall_clock_set_back_an_hour_leaves_a_game_of_30_real_seconds(self):
+        offset = os.path.join(self.enterContext(tempfile.TemporaryDirectory()), "offset")
+        with open(offset, "w") as file:
+            file.write("+0\n")
+        self.start(faketime=None, faketime_file=offset)
+        self.game.click_button()
+        started = time.monotonic()
+        # The end of summer time, or a clock set back by hand, mid-game.
+        with open(offset, "w") as file:
+            file.write("-3600\n")
+        clicks, elapsed = self.play_until_the_end(interval=0.5)
+        lasted = time.monotonic() - started
+        self.assertTrue(all(0 <= seconds for seconds in elapsed), elapsed)
+        self.assertEqual(elapsed, sorted(elapsed))
+        self.assertIn(elapsed[-1], (30, 31))
+        self.assertGreater(lasted, 29)
+        self.assertLess(lasted, 40)
+        wait_for(lambda: self.game.read("Form2"), what="the result window")
+        self.assert_result_shows(clicks + 1)
 
     def test_closing_the_main_window_first_keeps_the_result_window(self):
         self.start()

@@ -10,14 +10,23 @@ import unittest
 
 from Xlib import X, XK
 
-from desktop import Desktop
+from desktop import enter_desktop, wait_for
 
 FORM1_AT_START = ["0", "SEC", "        0", "ΠΑΤΗΣΕ ΤΟ ΚΟΥΜΠΙ"]
+# Motif window-manager hints: what the window lets the window manager offer.
+MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 1, 2
+MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 8, 16, 32
+MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 32, 64
+
+
+def last_pixel(range_twips, dpi):
+    """The largest whole pixel of a move below range_twips: rounded down."""
+    return int((range_twips - 0.0005) * dpi / 1440)
 
 
 class MainWindowOnTheDesktop(unittest.TestCase):
     def setUp(self):
-        self.desktop = self.enterContext(Desktop(accessibility=True))
+        self.desktop = enter_desktop(self, accessibility=True)
         # The game's clock runs ten times slower, so that no game ends while
         # a slow machine plays these clicks.
         self.game = self.desktop.start_game(faketime="+0 x0.1")
@@ -26,38 +35,51 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         self.assertEqual(self.game.output(), "", "the game printed something")
 
     def test_starts_with_only_the_main_window_where_it_belongs(self):
-        desktop, form1 = self.desktop, self.game.form1
+        desktop, form1, scale = self.desktop, self.game.form1, self.desktop.scale
         self.assertEqual(list(self.game.windows()), ["TRAVEN"])
-        self.assertEqual(desktop.client_origin(form1), (317, 270))
+        self.assertEqual(desktop.client_origin(form1), (317 * scale, 270 * scale))
         geometry = form1.get_geometry()
-        self.assertEqual((geometry.width, geometry.height), (123, 112))
+        size = (123 * scale, 112 * scale)
+        self.assertEqual((geometry.width, geometry.height), size)
         hints = form1.get_wm_normal_hints()
-        self.assertEqual((hints.min_width, hints.min_height), (123, 112))
-        self.assertEqual((hints.max_width, hints.max_height), (123, 112))
+        self.assertEqual((hints.min_width, hints.min_height), size)
+        self.assertEqual((hints.max_width, hints.max_height), size)
         icon = form1.get_full_property(desktop.atom("_NET_WM_ICON"), X.AnyPropertyType)
         self.assertEqual(list(icon.value[:2]), [32, 32])
         self.assertEqual(self.game.read("TRAVEN"), FORM1_AT_START)
         # What the X server shows: green window, orange button, red prompt.
-        image = form1.get_image(0, 0, 123, 112, X.ZPixmap, 0xFFFFFFFF)
+        image = form1.get_image(0, 0, size[0], size[1], X.ZPixmap, 0xFFFFFFFF)
+
         def pixel(x, y):
-            offset = (y * 123 + x) * 4
+            offset = (y * scale * size[0] + x * scale) * 4
             blue, green, red = image.data[offset:offset + 3]
             return (red, green, blue)
         self.assertEqual(pixel(2, 100), (0, 255, 0))
         self.assertEqual(pixel(14, 20), (255, 192, 128))
         self.assertEqual(pixel(19, 43), (255, 0, 0))
 
+    def test_offers_minimize_and_close_but_no_maximize(self):
+        desktop = self.desktop
+        for window in self.game.windows().values():
+            hints = window.get_full_property(desktop.atom("_MOTIF_WM_HINTS"),
+                                             X.AnyPropertyType).value
+            flags, functions, decorations = hints[0], hints[1], hints[2]
+            self.assertTrue(flags & MWM_HINTS_FUNCTIONS and flags & MWM_HINTS_DECORATIONS)
+            self.assertFalse(functions & MWM_FUNC_MAXIMIZE)
+            self.assertTrue(functions & MWM_FUNC_MINIMIZE and functions & MWM_FUNC_CLOSE)
+            self.assertFalse(decorations & MWM_DECOR_MAXIMIZE)
+            self.assertTrue(decorations & MWM_DECOR_MINIMIZE)
+
     def test_every_click_jumps_inside_the_area_and_counts(self):
-        desktop, form1 = self.desktop, self.game.form1
-        left, _, top, _ = desktop.frame_extents(form1)
-        self.assertGreater(top, left, "the window manager draws a title bar")
+        desktop = self.desktop
+        right, bottom = last_pixel(8000, desktop.dpi), last_pixel(6000, desktop.dpi)
         clicks = 200
         cells = set()
         for _ in range(clicks):
             x, y = self.game.click_button()
-            self.assertTrue(0 <= x <= 533 and 0 <= y <= 400, (x, y))
-            self.assertEqual(desktop.client_origin(form1), (x + left, y + top))
-            cells.add((x * 4 // 534, y * 4 // 401))
+            # The frame's outer corner, frame included, within the area.
+            self.assertTrue(0 <= x <= right and 0 <= y <= bottom, (x, y))
+            cells.add((x * 4 // (right + 1), y * 4 // (bottom + 1)))
         # The places spread over the whole area: every one of 4 x 4 cells.
         self.assertEqual(len(cells), 16, sorted(cells))
         names = self.game.read("TRAVEN")
@@ -78,11 +100,18 @@ class MainWindowOnTheDesktop(unittest.TestCase):
             time.sleep(0.003)
         self.game.wait_for_caption("TRAVEN", 0, str(presses))
         moves = 0
-        while desktop.x.pending_events():
-            if desktop.x.next_event().type == X.ConfigureNotify:
-                moves += 1
-        # Each press sets the left edge, then the top edge.
-        self.assertGreaterEqual(moves, presses)
+
+        def count_moves():
+            nonlocal moves
+            while desktop.x.pending_events():
+                event = desktop.x.next_event()
+                moves += event.type == X.ConfigureNotify and event.window.id == frame.id
+            return moves >= presses
+        # Each press makes one jump, so the frame moves once a press.
+        wait_for(count_moves, what=f"{presses} moves")
+        time.sleep(0.5)
+        count_moves()
+        self.assertEqual(moves, presses)
 
 
 if __name__ == "__main__":

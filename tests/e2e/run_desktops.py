@@ -1,0 +1,59 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+"""The desktop matrix: the end-to-end tests of the main window and of a
+game's end under every desktop that desktop.py knows, one after the other.
+A desktop that cannot start here is reported as skipped, with its reason; the
+run fails if any test fails on a desktop that started.
+
+    tests/e2e/run_desktops.py [DESKTOP...]"""
+
+import os
+import re
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from desktop import DESKTOPS  # noqa: E402
+
+MODULES = ["test_main_window", "test_game_end"]
+
+
+def run_desktop(name):
+    """Runs the modules on one desktop; returns (passed, failed, skipped,
+    skip reasons) and prints the tests' own report."""
+    env = dict(os.environ, TRAVEN_DESKTOP=name, PYTHONDONTWRITEBYTECODE="1")
+    result = subprocess.run([sys.executable, "-m", "unittest", "-v", *MODULES], cwd=HERE,
+                            env=env, capture_output=True, text=True, timeout=1800)
+    sys.stdout.write(result.stderr)
+    ran = int(re.search(r"^Ran (\d+) test", result.stderr, re.M).group(1))
+    skipped = re.findall(r"\.\.\. skipped '(.*)'$", result.stderr, re.M)
+    failed = 0 if result.returncode == 0 else ran - len(skipped) - result.stderr.count(" ... ok\n")
+    failed = max(failed, 1 if result.returncode else 0)
+    return ran - len(skipped) - failed, failed, len(skipped), sorted(set(skipped))
+
+
+def main():
+    names = sys.argv[1:] or DESKTOPS
+    totals = [0, 0, 0]
+    summary = []
+    for name in names:
+        print(f"=== {name}", flush=True)
+        passed, failed, skipped, reasons = run_desktop(name)
+        for i, count in enumerate((passed, failed, skipped)):
+            totals[i] += count
+        state = "FAILED" if failed else ("skipped" if skipped and not passed else "passed")
+        summary.append(f"{name}: {state} ({passed} passed, {failed} failed, {skipped} skipped)"
+                       + (f": {'; '.join(reasons)}" if reasons else ""))
+    print("\n".join(["", "Desktops:"] + summary))
+    print(f"desktops: {totals[0]} passed, {totals[1]} failed, {totals[2]} skipped")
+    return 1 if totals[1] else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
