@@ -4,6 +4,7 @@
 
 #include "application.h"
 
+#include "accessiblewindows.h"
 #include "errorreport.h"
 #include "platformchoice.h"
 #include "windowinstances.h"
@@ -20,6 +21,7 @@ int runApplication(int argc, char* argv[], const std::function<void(WindowInstan
     QApplication::setApplicationVersion(QStringLiteral(TRAVEN_DISPLAY_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TRAVEN_APP_ID));
 
+    installAccessibleWindows();
     WindowInstances windows(reportRunTimeFailure);
     if (prepare)
         prepare(windows);

@@ -171,7 +171,7 @@ def latency():
     # The bare Qt program moves its window on clicked(): the toolkit's own
     # share, for comparison.
     samples = {"game": [], "bare": [], "bare Qt": []}
-    with Desktop() as desktop:
+    with Desktop(desktop="openbox") as desktop:
         for block in range(LATENCY_BLOCKS):
             order = [("game", GAME), ("bare", BARE_XLIB), ("bare Qt", BARE_QT)]
             if block % 2:
@@ -181,6 +181,24 @@ def latency():
                 samples[name] += program.click(CLICKS_PER_BLOCK, HOLD_US)
                 program.stop()
     return samples
+
+
+def latency_under_load():
+    """The same interleaved latency blocks with every core kept busy by
+    stress-ng, at the same priority as the programs, the X server and the
+    window manager."""
+    load = subprocess.Popen(["stress-ng", "--cpu", "0", "--cpu-method", "int64",
+                             "--timeout", "3600", "--quiet"],
+                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, start_new_session=True)
+    try:
+        time.sleep(2)  # every worker running
+        if load.poll() is not None:
+            raise RuntimeError("stress-ng did not start")
+        return latency()
+    finally:
+        os.killpg(load.pid, 15)
+        load.wait(timeout=30)
 
 
 def memory_over_clicks():
@@ -215,6 +233,7 @@ def main():
     handler_us = handler_cost()
     startup, memory = startup_and_memory()
     latencies = latency()
+    loaded = latency_under_load()
     before_clicks, after_clicks, peak = memory_over_clicks()
     throughput_s, counted = throughput()
 
@@ -244,6 +263,13 @@ def main():
          f"{statistics.median(latencies['bare']):.0f} µs = "
          f"{statistics.median(latencies['bare Qt']) / statistics.median(latencies['bare']):.2f}",
          "", ""),
+        (f"Click-to-move latency with every core busy (stress-ng), median / 99th percentile"
+         f" of {len(loaded['game'])}: game; bare Qt; bare Xlib",
+         "; ".join(f"{statistics.median(loaded[name]) / 1000:.1f} / "
+                   f"{percentile(loaded[name], 0.99) / 1000:.1f} ms"
+                   for name in ("game", "bare Qt", "bare"))
+         + f" (median **{statistics.median(loaded['game']) / statistics.median(loaded['bare']):.2f}**"
+         " × bare Xlib)", "", ""),
         ("Peak RSS after start: game / bare Qt",
          f"{statistics.median(memory['game'])} / {statistics.median(memory['bare'])} KiB"
          f" = **{memory_ratio:.2f}**", "≤ 1.10", verdict(memory_ratio <= 1.10)),

@@ -118,7 +118,7 @@ class Desktop:
     def __exit__(self, *exc):
         self.stop()
 
-    def _spawn(self, argv, env=None, **kwargs):
+    def spawn(self, argv, env=None, **kwargs):
         kwargs.setdefault("stdin", subprocess.DEVNULL)
         try:
             proc = subprocess.Popen(argv, env=env, start_new_session=True, **kwargs)
@@ -157,7 +157,7 @@ class Desktop:
         read_fd, write_fd = os.pipe()
         width, height = self.size
         # -noreset: the resources set below stay when the last client leaves.
-        self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+        self.spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
                      f"{width}x{height}x24", "-dpi", str(self.dpi), "-nolisten", "tcp",
                      "-noreset"],
                     pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
@@ -176,7 +176,7 @@ class Desktop:
 
     def _start_window_manager(self, argv):
         log = self._log("window-manager.log")
-        wm = self._spawn(argv, env=self.env, stdout=log, stderr=subprocess.STDOUT)
+        wm = self.spawn(argv, env=self.env, stdout=log, stderr=subprocess.STDOUT)
         wm_check = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
         try:
             wait_for(lambda: wm.poll() is not None
@@ -192,7 +192,7 @@ class Desktop:
         width, height = 1280, 1024
         self.size = (width, height)
         log = self._log("mutter.log")
-        mutter = self._spawn(["mutter", "--wayland", "--headless", "--virtual-monitor",
+        mutter = self.spawn(["mutter", "--wayland", "--headless", "--virtual-monitor",
                               f"{width}x{height}", "--wayland-display", "wayland-traven",
                               "--sm-disable"],
                              env=dict(self.env, XDG_SESSION_TYPE="wayland"), stdout=log,
@@ -259,7 +259,7 @@ class Desktop:
         # A desktop has a session bus; some window managers keep their
         # settings on it, and without one the game's toolkit would start one
         # of its own that outlives the test.
-        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                           env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                           text=True)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
@@ -274,7 +274,7 @@ class Desktop:
                         "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
                        env=self.env, check=True, stdout=subprocess.DEVNULL, timeout=30)
         reader = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screenreader.py")
-        self._screen_reader = self._spawn([sys.executable, reader], env=self.env,
+        self._screen_reader = self.spawn([sys.executable, reader], env=self.env,
                                           stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                           text=True)
         # Its first answer means the accessibility bus and registry are up.
@@ -342,7 +342,7 @@ class Desktop:
                        FAKETIME_DONT_FAKE_MONOTONIC="1")
         output = tempfile.TemporaryFile(mode="w+", dir=self.runtime_dir)
         self._files.append(output)
-        proc = self._spawn([binary], env=env, stdout=output, stderr=subprocess.STDOUT)
+        proc = self.spawn([binary], env=env, stdout=output, stderr=subprocess.STDOUT)
         self._games.append(proc.pid)
         return Game(self, proc, output)
 
@@ -403,17 +403,37 @@ class Desktop:
         self.x.flush()
 
     def stacking(self):
-        prop = self.root.get_full_property(self.atom("_NET_CLIENT_LIST_STACKING"), Xatom.WINDOW)
-        return list(prop.value) if prop else []
+        """The managed windows from bottom to top, in the X server's own
+        stacking order of their frames (not every window manager keeps
+        _NET_CLIENT_LIST_STACKING up to date)."""
+        frames = {}
+        for client in self.client_list():
+            try:
+                frames[self.frame_window(client).id] = client.id
+            except Xlib.error.BadWindow:  # closed while we looked
+                pass
+        return [frames[child.id] for child in self.root.query_tree().children
+                if child.id in frames]
 
     def raise_window(self, window):
-        """Brings a window to the front, as a click on a visible part of it would."""
-        message = xevent.ClientMessage(window=window, client_type=self.atom("_NET_ACTIVE_WINDOW"),
-                                       data=(32, [2, X.CurrentTime, 0, 0, 0]))
-        self.root.send_event(message, event_mask=X.SubstructureRedirectMask
-                             | X.SubstructureNotifyMask)
-        self.x.flush()
-        wait_for(lambda: self.stacking()[-1:] == [window.id], what="the window raised")
+        """Brings a window to the front, as a click on a visible part of it
+        would: it asks for the window to be made active, and where the window
+        manager does not raise an active window (fluxbox, icewm), asks for
+        it to be restacked on top."""
+        for message_type, data in (("_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0, 0, 0]),
+                                   ("_NET_RESTACK_WINDOW", [2, 0, X.Above, 0, 0])):
+            message = xevent.ClientMessage(window=window, client_type=self.atom(message_type),
+                                           data=(32, data))
+            self.root.send_event(message, event_mask=X.SubstructureRedirectMask
+                                 | X.SubstructureNotifyMask)
+            self.x.flush()
+            try:
+                wait_for(lambda: self.stacking()[-1:] == [window.id], timeout=2,
+                         what="the window raised")
+                return
+            except TimeoutError:
+                if message_type == "_NET_RESTACK_WINDOW":
+                    raise
 
     def button_centre(self, client_origin):
         """Where command1's middle is on the screen, for a main window whose
@@ -443,6 +463,9 @@ class Game:
         self._output = output
         self.form1 = wait_for(lambda: self.window("TRAVEN"), timeout=30,
                               what="the main window")
+        # Some window managers list a window before they have mapped it.
+        wait_for(lambda: self.form1.get_attributes().map_state == X.IsViewable, timeout=30,
+                 what="the main window mapped")
 
     def windows(self):
         """The game's managed top-level windows, mapped or not, by title."""

@@ -5,9 +5,10 @@
 # SPDX-License-Identifier: MIT
 
 """The desktop matrix: the end-to-end tests of the main window and of a
-game's end under every desktop that desktop.py knows, one after the other.
-A desktop that cannot start here is reported as skipped, with its reason; the
-run fails if any test fails on a desktop that started.
+game's end under every desktop that desktop.py knows, one after the other,
+then the game played with the Orca screen reader. A desktop that cannot
+start here is reported as skipped, with its reason; the run fails if any test
+fails on a desktop that started.
 
     tests/e2e/run_desktops.py [DESKTOP...]"""
 
@@ -22,24 +23,30 @@ sys.path.insert(0, HERE)
 from desktop import DESKTOPS  # noqa: E402
 
 MODULES = ["test_main_window", "test_game_end"]
+# The screen reader's test runs once, on the default desktop.
+SCREEN_READER = "screen-reader"
 
 
 def run_desktop(name):
     """Runs the modules on one desktop; returns (passed, failed, skipped,
     skip reasons) and prints the tests' own report."""
-    env = dict(os.environ, TRAVEN_DESKTOP=name, PYTHONDONTWRITEBYTECODE="1")
-    result = subprocess.run([sys.executable, "-m", "unittest", "-v", *MODULES], cwd=HERE,
+    desktop, modules = ("openbox", ["test_screen_reader"]) if name == SCREEN_READER \
+        else (name, MODULES)
+    env = dict(os.environ, TRAVEN_DESKTOP=desktop, PYTHONDONTWRITEBYTECODE="1")
+    result = subprocess.run([sys.executable, "-m", "unittest", "-v", *modules], cwd=HERE,
                             env=env, capture_output=True, text=True, timeout=1800)
     sys.stdout.write(result.stderr)
     ran = int(re.search(r"^Ran (\d+) test", result.stderr, re.M).group(1))
     skipped = re.findall(r"\.\.\. skipped '(.*)'$", result.stderr, re.M)
-    failed = 0 if result.returncode == 0 else ran - len(skipped) - result.stderr.count(" ... ok\n")
-    failed = max(failed, 1 if result.returncode else 0)
-    return ran - len(skipped) - failed, failed, len(skipped), sorted(set(skipped))
+    passed = len(re.findall(r" \.\.\. (ok|expected failure)$", result.stderr, re.M))
+    failed = ran - len(skipped) - passed
+    if result.returncode and not failed:
+        failed = 1  # the run broke outside any test
+    return passed, failed, len(skipped), sorted(set(skipped))
 
 
 def main():
-    names = sys.argv[1:] or DESKTOPS
+    names = sys.argv[1:] or DESKTOPS + [SCREEN_READER]
     totals = [0, 0, 0]
     summary = []
     for name in names:

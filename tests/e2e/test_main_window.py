@@ -48,13 +48,18 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         self.assertEqual(list(icon.value[:2]), [32, 32])
         self.assertEqual(self.game.read("TRAVEN"), FORM1_AT_START)
         # What the X server shows: green window, orange button, red prompt.
-        image = form1.get_image(0, 0, size[0], size[1], X.ZPixmap, 0xFFFFFFFF)
+        image = None
 
         def pixel(x, y):
             offset = (y * scale * size[0] + x * scale) * 4
             blue, green, red = image.data[offset:offset + 3]
             return (red, green, blue)
-        self.assertEqual(pixel(2, 100), (0, 255, 0))
+
+        def painted():
+            nonlocal image
+            image = form1.get_image(0, 0, size[0], size[1], X.ZPixmap, 0xFFFFFFFF)
+            return pixel(2, 100) == (0, 255, 0)
+        wait_for(painted, what="the main window painted")
         self.assertEqual(pixel(14, 20), (255, 192, 128))
         self.assertEqual(pixel(19, 43), (255, 0, 0))
 
