@@ -83,7 +83,7 @@ install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 screenshot: build
-	@scripts/install-deps.sh $(DESKTOP_TEST_PACKAGES)
+	@scripts/install-deps.sh $(DESKTOP_TEST_PACKAGES) metacity
 	scripts/screenshot.py $(BUILD_DIR)/app/traven docs/screenshot.png
 
 clean:

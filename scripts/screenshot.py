@@ -37,13 +37,14 @@ def write_png(path, width, height, rgb_rows):
 
 
 def frame_bounds(desktop, window):
-    geometry = desktop.frame_window(window).get_geometry()
-    return (geometry.x, geometry.y, geometry.x + geometry.width + 2 * geometry.border_width,
-            geometry.y + geometry.height + 2 * geometry.border_width)
+    x, y, width, height = desktop.frame_rect(window)
+    return (x, y, x + width, y + height)
 
 
 def main():
-    with Desktop(width=800, height=600) as desktop:
+    # metacity, GNOME's classic window manager, leaves room for the whole
+    # title of the narrow main window.
+    with Desktop(desktop="metacity", size=(800, 600)) as desktop:
         desktop.root.change_attributes(background_pixel=0x3A6EA5)
         desktop.root.clear_area()
         game = desktop.start_game(faketime="+0 x10")

@@ -10,6 +10,7 @@ through XTest as a player would."""
 import glob
 import json
 import os
+import re
 import shutil
 import sys
 import signal
@@ -90,13 +91,13 @@ class Desktop:
     view of it too. Every process it starts is stopped on exit, also when a
     test fails."""
 
-    def __init__(self, accessibility=False, desktop=DESKTOP):
+    def __init__(self, accessibility=False, desktop=DESKTOP, size=None):
         if desktop not in DESKTOPS:
             raise ValueError(f"unknown desktop {desktop!r}: one of {', '.join(DESKTOPS)}")
         self.accessibility = accessibility
         self.name = desktop
         self.dpi = 192 if desktop == "hidpi" else 96
-        self.size = (1600, 1200) if desktop == "hidpi" else (1024, 768)
+        self.size = size or ((1600, 1200) if desktop == "hidpi" else (1024, 768))
         self._processes = []
         self._games = []
         self._files = []
@@ -203,10 +204,8 @@ class Desktop:
                 raise DesktopUnavailable(f"mutter exited with {mutter.returncode}: "
                                          f"{self._tail(log)}")
             log.seek(0)
-            for line in log:
-                if "Using public X11 display" in line:
-                    return line.rsplit(" ", 1)[1].strip().rstrip(",")
-            return None
+            found = re.search(r"Using public X11 display (:\d+)", log.read())
+            return found.group(1) if found else None
 
         try:
             self.display_name = wait_for(public_display, timeout=60, interval=0.1,
