@@ -22,7 +22,7 @@ DESKTOP_TEST_PACKAGES := $(VIRTUAL_DISPLAY_PACKAGES) python3 python3-xlib dbus \
 # The desktop matrix: the window managers of the desktops Linux players run,
 # and GNOME's mutter as a Wayland server with XWayland.
 DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) x11-xserver-utils xfwm4 xfconf metacity \
-	mutter xwayland kwin-x11 icewm fluxbox orca procps
+	mutter xwayland kwin-x11 kwin-style-breeze icewm fluxbox orca procps
 PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian reuse man-db
 TEST_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
 BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev libx11-dev \
