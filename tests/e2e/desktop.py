@@ -501,9 +501,24 @@ class Game:
         form2 = self.window("Form2")
         if form2 is not None and self._covers(form2, target):
             desktop.raise_window(self.form1)
+        count = self.read("TRAVEN")[0] if desktop.accessibility else None
         desktop.click_at(*target)
-        wait_for(lambda: desktop.client_origin(self.form1) != before, timeout=timeout,
-                 what="the window to jump")
+
+        def jumped():
+            return desktop.client_origin(self.form1) != before
+        try:
+            wait_for(jumped, timeout=timeout / 2, what="the window to jump")
+        except TimeoutError:
+            # Now and then a window manager keeps a click for itself (icewm),
+            # and the game never hears of it: its count has not moved. A
+            # player clicks again. A click the game got and did not jump for
+            # fails here; one it got twice fails the tests' exact counts.
+            if count is None or self.read("TRAVEN")[0] != count:
+                raise
+            print(f"{desktop.name}: a click did not reach the game; clicking again",
+                  file=sys.stderr)
+            desktop.click_at(*target)
+            wait_for(jumped, timeout=timeout, what="the window to jump")
         return self.wait_until_still(settle)
 
     def _covers(self, window, point):
