@@ -159,10 +159,10 @@ class Desktop:
         width, height = self.size
         # -noreset: the resources set below stay when the last client leaves.
         self.spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                     f"{width}x{height}x24", "-dpi", str(self.dpi), "-nolisten", "tcp",
-                     "-noreset"],
-                    pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
-                    stderr=subprocess.DEVNULL)
+                    f"{width}x{height}x24", "-dpi", str(self.dpi), "-nolisten", "tcp",
+                    "-noreset"],
+                   pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as reader:
             number = reader.readline().strip()
@@ -194,10 +194,10 @@ class Desktop:
         self.size = (width, height)
         log = self._log("mutter.log")
         mutter = self.spawn(["mutter", "--wayland", "--headless", "--virtual-monitor",
-                              f"{width}x{height}", "--wayland-display", "wayland-traven",
-                              "--sm-disable"],
-                             env=dict(self.env, XDG_SESSION_TYPE="wayland"), stdout=log,
-                             stderr=subprocess.STDOUT)
+                             f"{width}x{height}", "--wayland-display", "wayland-traven",
+                             "--sm-disable"],
+                            env=dict(self.env, XDG_SESSION_TYPE="wayland"), stdout=log,
+                            stderr=subprocess.STDOUT)
 
         def public_display():
             if mutter.poll() is not None:
@@ -259,8 +259,8 @@ class Desktop:
         # settings on it, and without one the game's toolkit would start one
         # of its own that outlives the test.
         bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                          env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                          text=True)
+                         env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                         text=True)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         bus.stdout.close()
 
@@ -274,8 +274,8 @@ class Desktop:
                        env=self.env, check=True, stdout=subprocess.DEVNULL, timeout=30)
         reader = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screenreader.py")
         self._screen_reader = self.spawn([sys.executable, reader], env=self.env,
-                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                          text=True)
+                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                         text=True)
         # Its first answer means the accessibility bus and registry are up.
         self.read_window(0, "")
 
