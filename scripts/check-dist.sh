@@ -8,13 +8,11 @@
 # checkout, and runs its own `make test` there.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/make-dist.sh
-version=$(sed -n 's/^set(TRAVEN_DISPLAY_VERSION "\(.*\)")$/\1/p' CMakeLists.txt)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-tar -xzf "traven-$version.tar.gz" -C "$scratch"
-rm "traven-$version.tar.gz"
-cd "$scratch/traven-$version"
+scripts/make-dist.sh "$scratch"
+tar -xzf "$scratch"/traven-*.tar.gz -C "$scratch"
+cd "$scratch"/traven-*/
 if [ -e .git ] || git rev-parse --git-dir >/dev/null 2>&1; then
     echo "check-dist: the unpacked release is inside a git checkout" >&2
     exit 1

@@ -4,10 +4,12 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Writes traven-<version>.tar.gz from the committed tree: no build output,
+# Writes traven-<version>.tar.gz into the given folder (the source tree if
+# none) from the committed tree: no build output,
 # no version-control data. A tree with uncommitted changes is refused, since
 # the tarball would not hold them.
 set -eu
+out_dir=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 cd "$(dirname "$0")/.."
 
 if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
@@ -22,5 +24,5 @@ fi
 
 version=$(sed -n 's/^set(TRAVEN_DISPLAY_VERSION "\(.*\)")$/\1/p' CMakeLists.txt)
 name="traven-$version"
-git archive --format=tar.gz --prefix="$name/" -o "$name.tar.gz" HEAD
-echo "Wrote $name.tar.gz"
+git archive --format=tar.gz --prefix="$name/" -o "$out_dir/$name.tar.gz" HEAD
+echo "Wrote $out_dir/$name.tar.gz"

@@ -218,7 +218,7 @@ class Desktop:
             os.environ["XAUTHORITY"] = authority[0]  # for this process's own X connection
         self.env.update(DISPLAY=self.display_name, WAYLAND_DISPLAY="wayland-traven",
                         XDG_SESSION_TYPE="wayland")
-        wait_for(lambda: self._x_server_answers(), timeout=60, interval=0.2,
+        wait_for(self._x_server_answers, timeout=60, interval=0.2,
                  what="XWayland to answer")
 
     def _x_server_answers(self):
@@ -388,18 +388,23 @@ class Desktop:
         return (x - left, y - top)
 
     def frame_rect(self, window):
-        x, y = self.frame_origin(window)
+        """The frame's outer rectangle: x, y, width, height."""
+        x, y = self.client_origin(window)
         left, right, top, bottom = self.frame_extents(window)
         geometry = window.get_geometry()
-        return (x, y, geometry.width + left + right, geometry.height + top + bottom)
+        return (x - left, y - top, geometry.width + left + right, geometry.height + top + bottom)
 
-    def close_window(self, window):
-        """Asks the window manager to close the window, as its close button does."""
-        message = xevent.ClientMessage(window=window, client_type=self.atom("_NET_CLOSE_WINDOW"),
-                                       data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+    def _ask_window_manager(self, window, message_type, data):
+        """Sends the window manager a request about the window (EWMH)."""
+        message = xevent.ClientMessage(window=window, client_type=self.atom(message_type),
+                                       data=(32, data))
         self.root.send_event(message, event_mask=X.SubstructureRedirectMask
                              | X.SubstructureNotifyMask)
         self.x.flush()
+
+    def close_window(self, window):
+        """Asks the window manager to close the window, as its close button does."""
+        self._ask_window_manager(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2, 0, 0, 0])
 
     def stacking(self):
         """The managed windows from bottom to top, in the X server's own
@@ -421,11 +426,7 @@ class Desktop:
         it to be restacked on top."""
         for message_type, data in (("_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0, 0, 0]),
                                    ("_NET_RESTACK_WINDOW", [2, 0, X.Above, 0, 0])):
-            message = xevent.ClientMessage(window=window, client_type=self.atom(message_type),
-                                           data=(32, data))
-            self.root.send_event(message, event_mask=X.SubstructureRedirectMask
-                                 | X.SubstructureNotifyMask)
-            self.x.flush()
+            self._ask_window_manager(window, message_type, data)
             try:
                 wait_for(lambda: self.stacking()[-1:] == [window.id], timeout=2,
                          what="the window raised")
