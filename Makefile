@@ -20,9 +20,11 @@ DESKTOP_TEST_PACKAGES := $(VIRTUAL_DISPLAY_PACKAGES) python3 python3-xlib dbus \
 # The checks a distribution makes: Debian's package checker, the REUSE
 # licence check, the desktop entry and AppStream validators, manual pages.
 # The desktop matrix: the window managers of the desktops Linux players run,
-# and GNOME's mutter as a Wayland server with XWayland.
+# and GNOME's mutter as a Wayland server with XWayland. fluxbox sets its
+# wallpaper with feh, which it recommends; without a wallpaper setter it puts
+# up a message window over the desktop that takes clicks and keys.
 DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) x11-xserver-utils xfwm4 xfconf metacity \
-	mutter xwayland kwin-x11 kwin-style-breeze icewm fluxbox orca procps
+	mutter xwayland kwin-x11 kwin-style-breeze icewm fluxbox feh orca procps
 PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian reuse man-db
 TEST_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
 BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev libx11-dev \
