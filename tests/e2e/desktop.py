@@ -466,6 +466,10 @@ class Game:
         # Some window managers list a window before they have mapped it.
         wait_for(lambda: self.form1.get_attributes().map_state == X.IsViewable, timeout=30,
                  what="the main window mapped")
+        # The game joins the accessibility bus a little after its window maps.
+        if desktop.accessibility:
+            wait_for(lambda: self.read("TRAVEN"), timeout=30,
+                     what="the main window on the accessibility bus")
 
     def windows(self):
         """The game's managed top-level windows, mapped or not, by title."""
@@ -502,7 +506,7 @@ class Game:
         form2 = self.window("Form2")
         if form2 is not None and self._covers(form2, target):
             desktop.raise_window(self.form1)
-        count = self.read("TRAVEN")[0] if desktop.accessibility else None
+        count = self._count() if desktop.accessibility else None
         desktop.click_at(*target)
 
         def jumped():
@@ -514,13 +518,18 @@ class Game:
             # and the game never hears of it: its count has not moved. A
             # player clicks again. A click the game got and did not jump for
             # fails here; one it got twice fails the tests' exact counts.
-            if count is None or self.read("TRAVEN")[0] != count:
+            if count is None or self._count() != count:
                 raise
             print(f"{desktop.name}: a click did not reach the game; clicking again",
                   file=sys.stderr)
             desktop.click_at(*target)
             wait_for(jumped, timeout=timeout, what="the window to jump")
         return self.wait_until_still(settle)
+
+    def _count(self):
+        """command1's caption as the accessibility bus reads it, or None."""
+        captions = self.read("TRAVEN")
+        return captions[0] if captions else None
 
     def _covers(self, window, point):
         desktop = self.desktop

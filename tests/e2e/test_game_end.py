@@ -80,7 +80,8 @@ class GameEnd(unittest.TestCase):
         self.desktop.raise_window(self.game.form1)
         self.assertEqual(self.desktop.stacking()[-1], self.game.form1.id)
         clicks, _ = self.play_until_the_end()
-        wait_for(lambda: self.game.read("Form2")[1] == str(clicks), what="the new count")
+        wait_for(lambda: (self.game.read("Form2") or [None, None])[1] == str(clicks),
+                 what="the new count")
         wait_for(lambda: self.desktop.stacking()[-1:] == [form2.id],
                  what="the result window in front")
         self.assertEqual(self.game.window("Form2").id, form2.id)  # the same window
