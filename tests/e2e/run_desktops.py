@@ -36,13 +36,22 @@ def run_desktop(name):
     result = subprocess.run([sys.executable, "-m", "unittest", "-v", *modules], cwd=HERE,
                             env=env, capture_output=True, text=True, timeout=1800)
     sys.stdout.write(result.stderr)
-    ran = int(re.search(r"^Ran (\d+) test", result.stderr, re.M).group(1))
-    skipped = re.findall(r"\.\.\. skipped '(.*)'$", result.stderr, re.M)
-    passed = len(re.findall(r" \.\.\. (ok|expected failure)$", result.stderr, re.M))
-    failed = ran - len(skipped) - passed
+    # The counts come from unittest's closing lines, "Ran N tests" and
+    # "OK (skipped=1)" or "FAILED (failures=1, errors=2)": a test's own
+    # line can be split by what the test prints while it runs.
+    ran = re.findall(r"^Ran (\d+) tests? in ", result.stderr, re.M)
+    outcome = re.findall(r"^(?:OK|FAILED)(?: \((.*)\))?$", result.stderr, re.M)
+    if not ran or not outcome:
+        return 0, 1, 0, []  # the run broke outside any test
+    counts = {name: int(n) for name, n in re.findall(r"([a-z][a-z ]*)=(\d+)", outcome[-1])}
+    failed = counts.get("failures", 0) + counts.get("errors", 0) \
+        + counts.get("unexpected successes", 0)
+    skipped = counts.get("skipped", 0)
+    passed = int(ran[-1]) - failed - skipped
     if result.returncode and not failed:
         failed = 1  # the run broke outside any test
-    return passed, failed, len(skipped), sorted(set(skipped))
+    reasons = re.findall(r"skipped '(.*)'$", result.stderr, re.M)
+    return passed, failed, skipped, sorted(set(reasons))
 
 
 def main():
