@@ -11,8 +11,27 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 namespace traven {
+
+namespace {
+
+// The frame the window manager draws around the window, read from the window
+// system. A widget's pos() and move() use a copy of it that is renewed only
+// when the window moves, so a window manager that decorates the window after
+// it first appears (fluxbox) would leave that copy empty until the first jump,
+// and the first jump would land the title bar off the screen.
+QPoint frameOffset(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    if (handle == nullptr)
+        return {};
+    const QMargins frame = handle->frameMargins();
+    return {frame.left(), frame.top()};
+}
+
+} // namespace
 
 QtGamePlatform::QtGamePlatform(Form1& form1, Form2Instance& form2) : form1_(form1), form2_(form2) {}
 
@@ -60,10 +79,9 @@ void QtGamePlatform::setCaption(Caption which, const std::string& text)
 
 QPoint& QtGamePlatform::pendingMove()
 {
-    // A top-level widget's pos() and move() are those of its frame's outer
-    // corner.
+    // Left and Top are those of the frame's outer corner.
     if (!pendingMove_)
-        pendingMove_ = form1_.pos();
+        pendingMove_ = form1_.geometry().topLeft() - frameOffset(form1_);
     return *pendingMove_;
 }
 
@@ -80,7 +98,7 @@ void QtGamePlatform::setTop(float twips)
 void QtGamePlatform::commitMove()
 {
     if (pendingMove_) {
-        form1_.move(*pendingMove_);
+        form1_.setGeometry(QRect(*pendingMove_ + frameOffset(form1_), form1_.size()));
         pendingMove_.reset();
     }
 }
