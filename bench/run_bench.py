@@ -291,7 +291,7 @@ def main():
         "# Benchmark results",
         "",
         f"Run on {datetime.date.today().isoformat()}, {platform.node()}: {cpu}, "
-        f"{os.cpu_count()} cores, {platform.system()} {platform.release()}. "
+        f"{len(os.sched_getaffinity(0))} cores, {platform.system()} {platform.release()}. "
         f"Release build; X server Xvfb at 96 dpi with openbox; clicks through XTest "
         f"holding the button {HOLD_US // 1000} ms (0 ms for memory and throughput); "
         "no screen reader attached but for the throughput row, which reads the count "
