@@ -63,8 +63,7 @@ class GameEnd(unittest.TestCase):
         self.start()
         for game in range(5):
             clicks, _ = self.play_until_the_end()
-            wait_for(lambda: (self.game.read("Form2") or [None, None])[1] == str(clicks),
-                     what=f"the count of game {game + 1}")
+            self.game.wait_for_caption("Form2", 1, str(clicks))
             self.assert_result_shows(clicks)
             if game % 2 == 0:  # closed after some games, left open after others
                 self.desktop.close_window(self.game.window("Form2"))
@@ -80,8 +79,7 @@ class GameEnd(unittest.TestCase):
         self.desktop.raise_window(self.game.form1)
         self.assertEqual(self.desktop.stacking()[-1], self.game.form1.id)
         clicks, _ = self.play_until_the_end()
-        wait_for(lambda: (self.game.read("Form2") or [None, None])[1] == str(clicks),
-                 what="the new count")
+        self.game.wait_for_caption("Form2", 1, str(clicks))
         wait_for(lambda: self.desktop.stacking()[-1:] == [form2.id],
                  what="the result window in front")
         self.assertEqual(self.game.window("Form2").id, form2.id)  # the same window
