@@ -5,9 +5,9 @@
 # SPDX-License-Identifier: MIT
 
 # Writes traven-<version>.tar.gz into the given folder (the source tree if
-# none) from the committed tree: no build output,
-# no version-control data. A tree with uncommitted changes is refused, since
-# the tarball would not hold them.
+# none) from the committed tree: no build output, no version-control data. A
+# tree with uncommitted changes is refused, since the tarball would not hold
+# them.
 set -eu
 out_dir=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 cd "$(dirname "$0")/.."

@@ -7,7 +7,7 @@
 namespace traven {
 
 // Tells assistive technology what the two windows are: the main window a
-// frame, the result window a dialog, whose labels a screen reader reads out
+// frame, the result window an alert, whose labels a screen reader reads out
 // when it opens. Call once, before the windows exist.
 void installAccessibleWindows();
 
