@@ -10,27 +10,37 @@ SANITIZE_DIR ?= build-asan
 RELEASE_DIR ?= build-release
 PACKAGE_DIR ?= build-package
 PREFIX ?= /usr/local
+# Where `make dist` writes the source release.
+DIST_DIR ?= .
+# Where `make screenshot` saves its picture; docs/screenshot.png refreshes
+# the README's.
+SCREENSHOT ?= $(BUILD_DIR)/screenshot.png
 
 BUILD_PACKAGES := cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
+# A private X server with a window manager, for `make run` without a display.
 VIRTUAL_DISPLAY_PACKAGES := xvfb xauth openbox
 # The end-to-end tests drive the game on a private X server through XTest,
 # read it through the accessibility bus, and speed up its clock.
 DESKTOP_TEST_PACKAGES := $(VIRTUAL_DISPLAY_PACKAGES) python3 python3-xlib dbus \
 	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi faketime libfaketime
-# The checks a distribution makes: Debian's package checker, the REUSE
-# licence check, the desktop entry and AppStream validators, manual pages.
 # The desktop matrix: the window managers of the desktops Linux players run,
 # and GNOME's mutter as a Wayland server with XWayland. fluxbox sets its
 # wallpaper with feh, which it recommends; without a wallpaper setter it puts
 # up a message window over the desktop that takes clicks and keys.
 DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) x11-xserver-utils xfwm4 xfconf metacity \
 	mutter xwayland kwin-x11 kwin-style-breeze icewm fluxbox feh orca procps
+# The checks a distribution makes: Debian's package checker, the REUSE
+# licence check, the desktop entry and AppStream validators, manual pages.
 PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian reuse man-db
 TEST_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
 BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev libx11-dev \
 	libxtst-dev stress-ng
 
-.PHONY: all build run test test-desktops package dist install screenshot bench clean format
+# The end-to-end harness, for the scripts that drive the game outside CTest.
+HARNESS := PYTHONPATH=$(CURDIR)/tests/e2e PYTHONDONTWRITEBYTECODE=1
+
+.PHONY: all build run check test test-desktops package dist install uninstall screenshot \
+	bench clean format
 
 all: build
 
@@ -41,36 +51,44 @@ $(BUILD_DIR)/build.ninja:
 build: $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR)
 
+# On the desktop it is started from, or on a private virtual display when
+# there is none.
 run: build
-	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
-		$(BUILD_DIR)/app/traven; \
-	else \
-		scripts/install-deps.sh $(VIRTUAL_DISPLAY_PACKAGES) && \
-		scripts/run-on-virtual-display.sh $(BUILD_DIR)/app/traven; \
+	@if [ -z "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
+		scripts/install-deps.sh $(VIRTUAL_DISPLAY_PACKAGES); \
 	fi
+	@scripts/run-game.sh $(BUILD_DIR)/app/traven
 
-# Every test on the plain build, then the unit and widget tests again built
-# with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The quick loop: the rules' and the windows' tests, headless, in seconds.
+check: build
+	ctest --test-dir $(BUILD_DIR) -L unit --output-on-failure -j $$(nproc)
+
+# Every test but the desktop matrix on the plain build, then the unit and
+# widget tests again built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test:
 	@scripts/install-deps.sh $(TEST_PACKAGES)
 	$(MAKE) build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $$(nproc)
+	ctest --test-dir $(BUILD_DIR) -LE desktops --output-on-failure -j $$(nproc)
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAVEN_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $$(nproc)
 
-# The end-to-end tests under every desktop of the matrix.
+# The end-to-end tests under every desktop of the matrix, one after the other;
+# CTest reports each desktop's modules as they finish, and counts them. CTest
+# shows no output of a skipped test, so the reasons of the skips follow.
 test-desktops:
 	@scripts/install-deps.sh $(BUILD_PACKAGES) $(DESKTOP_MATRIX_PACKAGES)
 	$(MAKE) build
-	TRAVEN_BINARY=$(abspath $(BUILD_DIR))/app/traven tests/e2e/run_desktops.py
+	@ctest --test-dir $(BUILD_DIR) -L desktops --output-on-failure; status=$$?; \
+		grep -ho "skipped '.*'" $(BUILD_DIR)/Testing/Temporary/LastTest.log | sort -u; \
+		exit $$status
 
 bench:
 	@scripts/install-deps.sh $(BENCH_PACKAGES)
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAVEN_BUILD_BENCH=ON \
 		-DBUILD_TESTING=OFF
 	cmake --build $(RELEASE_DIR)
-	bench/run_bench.py $(RELEASE_DIR) bench/results.md
+	$(HARNESS) bench/run_bench.py $(RELEASE_DIR) bench/results.md
 
 # The package has a build of its own, with Debian's layout and build flags.
 package:
@@ -79,14 +97,20 @@ package:
 
 # The source release, made from the last commit.
 dist:
-	scripts/make-dist.sh
+	@scripts/install-deps.sh cmake
+	scripts/make-dist.sh $(DIST_DIR)
 
+# Builds as the user, then installs under PREFIX, through sudo when PREFIX
+# is not the user's to write; `make uninstall` removes what it installed.
 install: build
-	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	@scripts/install.sh install $(BUILD_DIR) $(PREFIX)
+
+uninstall:
+	@scripts/install.sh uninstall $(BUILD_DIR)
 
 screenshot: build
 	@scripts/install-deps.sh $(DESKTOP_TEST_PACKAGES) metacity
-	scripts/screenshot.py $(BUILD_DIR)/app/traven docs/screenshot.png
+	$(HARNESS) scripts/screenshot.py $(BUILD_DIR)/app/traven $(SCREENSHOT)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR) $(PACKAGE_DIR)

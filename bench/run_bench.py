@@ -9,6 +9,9 @@ prints one table, also written to bench/results.md.
 
     bench/run_bench.py RELEASE_BUILD_DIR [OUTPUT.md]
 
+It drives the programs with the end-to-end harness, which `make bench` puts
+on PYTHONPATH.
+
 The machine is shared and noisy: every figure is a median, each compared with
 its floor measured the same way in the same run, interleaved."""
 
@@ -23,12 +26,11 @@ import sys
 import tempfile
 import time
 
+from Xlib import X
+
+from harness import Desktop, texts
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-
-from Xlib import X  # noqa: E402
-
-from desktop import BUTTON_CENTRE, Desktop, wait_for  # noqa: E402
 
 BUILD = os.path.abspath(sys.argv[1])
 OUTPUT = sys.argv[2] if len(sys.argv) > 2 else os.path.join(HERE, "results.md")
@@ -63,11 +65,12 @@ def drive_clicks(desktop, client, clicks, hold_us, allow_miss=False):
     """Clicks the button of the client window CLICKS times through the XTest
     driver; the latencies in microseconds. With allow_miss, a click that found
     the button covered ends the series."""
-    result = subprocess.run([DRIVER, str(client.id), str(BUTTON_CENTRE[0]),
-                             str(BUTTON_CENTRE[1]), str(clicks), str(hold_us)],
-                            env=desktop.env, capture_output=True, text=True)
+    centre = texts.BUTTON_CENTRE
+    result = subprocess.run([DRIVER, str(client.id), str(centre[0]), str(centre[1]),
+                             str(clicks), str(hold_us)],
+                            env=desktop.session.env, capture_output=True, text=True)
     if result.returncode != 0 and not (allow_miss and result.returncode == 4):
-        raise RuntimeError(f"{desktop.title(client)}: {result.stderr.strip()}")
+        raise RuntimeError(f"{desktop.windows.title(client)}: {result.stderr.strip()}")
     return [float(line) for line in result.stdout.split()]
 
 
@@ -77,14 +80,14 @@ class Program:
 
     def __init__(self, desktop, argv):
         self.desktop = desktop
-        x, root = desktop.x, desktop.root
+        x, root = desktop.session.x, desktop.windows.root
         root.change_attributes(event_mask=X.SubstructureNotifyMask)
         x.sync()
         while x.pending_events():
             x.next_event()
         started = time.monotonic()
         self.output = tempfile.TemporaryFile(mode="w+")
-        self.proc = subprocess.Popen(argv, env=desktop.env, stdin=subprocess.DEVNULL,
+        self.proc = subprocess.Popen(argv, env=desktop.session.env, stdin=subprocess.DEVNULL,
                                      stdout=self.output, stderr=subprocess.STDOUT)
         deadline = started + 30
         while True:
@@ -110,7 +113,7 @@ class Program:
         return self
 
     def _client_of(self, window):
-        state = self.desktop.atom("WM_STATE")
+        state = self.desktop.windows.atom("WM_STATE")
         if window.get_full_property(state, X.AnyPropertyType):
             return window
         for child in window.query_tree().children:
@@ -128,10 +131,11 @@ class Program:
         done = 0
         while done < clicks:
             done += len(self.click(min(500, clicks - done), 0, allow_miss=True))
-            for window in self.desktop.client_list():
-                if self.desktop.title(window) == "Form2":
+            windows = self.desktop.windows
+            for window in windows.client_list():
+                if windows.title(window) == texts.FORM2:
                     window.configure(x=700, y=560)
-                    self.desktop.x.sync()
+                    windows.x.sync()
                     time.sleep(0.2)
 
     def stop(self):
@@ -206,7 +210,8 @@ def memory_over_clicks():
     MEMORY_CLICKS more clicks, which end more games into the same window."""
     with Desktop() as desktop:
         program = Program(desktop, [GAME]).settle()
-        while not any(desktop.title(w) == "Form2" for w in desktop.client_list()):
+        windows = desktop.windows
+        while not any(windows.title(w) == texts.FORM2 for w in windows.client_list()):
             program.click_through_game_ends(500)
         before = vm_kib(program.proc.pid, "VmRSS")
         program.click_through_game_ends(MEMORY_CLICKS)
@@ -219,11 +224,10 @@ def memory_over_clicks():
 def throughput():
     with Desktop(accessibility=True) as desktop:
         game = desktop.start_game(binary=GAME)
-        wait_for(lambda: game.read("TRAVEN"), what="the game on the accessibility bus")
         started = time.monotonic()
         drive_clicks(desktop, game.form1, THROUGHPUT_CLICKS, 0)
         seconds = time.monotonic() - started
-        counted = int(game.read("TRAVEN")[0])
+        counted = game.count()
         game.proc.terminate()
         game.proc.wait(timeout=10)
     return seconds, counted

@@ -29,7 +29,7 @@ double readNumber(const GamePlatform& platform, Caption which)
 
 void Command1_Click(GamePlatform& platform)
 {
-    if (readNumber(platform, Caption::Form1_command1) == kStartTest) {
+    if (readNumber(platform, Caption::Form1_command1) == kCountAtGameStart) {
         const float startSecond = std::floor(platform.timeOfDay());
         platform.setCaption(Caption::Form1_Label2, numberToText(startSecond));
     }

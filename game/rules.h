@@ -7,8 +7,8 @@
 
 namespace traven {
 
-// The click count equals this when a game starts.
-inline constexpr double kStartTest = 0.0;
+// The click count reads as this when no game runs: the next click starts one.
+inline constexpr double kCountAtGameStart = 0.0;
 // Twips ranges of the main window's new left and top edge.
 inline constexpr float kHorizontalRangeTwips = 8000.0F;
 inline constexpr float kVerticalRangeTwips = 6000.0F;

@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: MIT
 
 # Installs the Debian packages named on the command line that are missing,
-# with apt-get as root or through sudo.
+# with apt-get as root or through sudo, without questions. It prints one line
+# for the set; apt's own output is shown only when it fails.
 set -eu
 
 missing=""
@@ -28,7 +29,15 @@ else
     exit 1
 fi
 
-echo "Installing:$missing"
-$as_root apt-get update -qq
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+echo "Installing Debian packages:$missing"
+# sudo drops the caller's environment: the setting goes inside it.
 # shellcheck disable=SC2086 # one word per package
-DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq --no-install-recommends $missing
+if ! { $as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q &&
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+        --no-install-recommends $missing; } >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "Installing$missing failed; apt-get's output is above." >&2
+    exit 1
+fi

@@ -7,7 +7,7 @@
 # Writes traven-<version>.tar.gz into the given folder (the source tree if
 # none) from the committed tree: no build output, no version-control data. A
 # tree with uncommitted changes is refused, since the tarball would not hold
-# them.
+# them. The version comes from cmake/Version.cmake, as the build's does.
 set -eu
 out_dir=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 cd "$(dirname "$0")/.."
@@ -22,7 +22,9 @@ if [ -n "$(git status --porcelain)" ]; then
     exit 1
 fi
 
-version=$(sed -n 's/^set(TRAVEN_DISPLAY_VERSION "\(.*\)")$/\1/p' CMakeLists.txt)
+read -r version _date <<EOF_VERSION
+$(cmake -P cmake/Version.cmake)
+EOF_VERSION
 name="traven-$version"
 git archive --format=tar.gz --prefix="$name/" -o "$out_dir/$name.tar.gz" HEAD
 echo "Wrote $out_dir/$name.tar.gz"

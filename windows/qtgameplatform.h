@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "form2instance.h"
 #include "gameclock.h"
 #include "gameplatform.h"
 #include "randomgenerator.h"
@@ -15,23 +16,6 @@
 namespace traven {
 
 class Form1;
-class Form2;
-
-// Where the one result window comes from; the application owns it.
-class Form2Instance {
-public:
-    virtual ~Form2Instance() = default;
-    // The window, or null while it does not exist.
-    virtual Form2* current() const = 0;
-    // Makes the window if it does not exist, shows it and brings it to the
-    // front, not modal and without owner.
-    virtual Form2& show() = 0;
-
-protected:
-    Form2Instance() = default;
-    Form2Instance(const Form2Instance&) = default;
-    Form2Instance& operator=(const Form2Instance&) = default;
-};
 
 // The click handler's operations on the real Qt windows, the game's clock
 // (which starts from the wall clock when the platform is made) and its

@@ -11,29 +11,33 @@ import unittest
 
 from Xlib import XK
 
-from desktop import Desktop, wait_for
-
-BAD_CAPTION_GAME = os.environ["TRAVEN_BAD_CAPTION_BINARY"]
+from harness import Desktop, texts, wait_for
 
 
 class RunTimeErrorReport(unittest.TestCase):
+    def setUp(self):
+        # A test build whose count starts as a caption that is not a number.
+        self.bad_caption_game = os.environ.get("TRAVEN_BAD_CAPTION_BINARY")
+        if not self.bad_caption_game:
+            self.fail("TRAVEN_BAD_CAPTION_BINARY names no program; CTest sets it")
+
     def test_failure_is_shown_then_the_program_ends_with_an_error_status(self):
         desktop = self.enterContext(Desktop(accessibility=True))
-        game = desktop.start_game(binary=BAD_CAPTION_GAME)
-        before = desktop.client_origin(game.form1)
-        desktop.click_at(*desktop.button_centre(before))
+        game = desktop.start_game(binary=self.bad_caption_game)
+        before = desktop.windows.client_origin(game.form1)
+        desktop.input.click_at(*game.button_centre())
 
         # The report is a second window titled "TRAVEN", over the main one.
-        wait_for(lambda: game.count_windows("TRAVEN") == 2, what="the error report")
-        texts = wait_for(lambda: [t for t in game.desktop.read_all_windows(game.proc.pid, "TRAVEN")
-                                  if any("Type mismatch" in text for text in t)],
-                         what="the error report on the accessibility bus")
-        self.assertTrue(any('"x" is not a number' in text for text in texts[0]), texts)
+        wait_for(lambda: game.count_windows(texts.FORM1) == 2, what="the error report")
+        report = wait_for(lambda: [t for t in game.all_texts(texts.FORM1)
+                                   if any("Type mismatch" in text for text in t)],
+                          what="the error report on the accessibility bus")
+        self.assertTrue(any('"x" is not a number' in text for text in report[0]), report)
         # The click stopped where it failed: the window did not jump.
-        self.assertEqual(desktop.client_origin(game.form1), before)
+        self.assertEqual(desktop.windows.client_origin(game.form1), before)
         self.assertIsNone(game.proc.poll())
 
-        desktop.press_key(XK.XK_Return)  # the report's OK button has the focus
+        desktop.input.press_key(XK.XK_Return)  # the report's OK button has the focus
         self.assertEqual(game.wait_exit(), 1)
         self.assertEqual(game.output(), "")
 

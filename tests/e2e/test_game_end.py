@@ -12,10 +12,9 @@ import tempfile
 import time
 import unittest
 
-from desktop import enter_desktop, wait_for
+from harness import enter_desktop, texts, wait_for
 
 FASTER = "+0 x10"
-FORM2_TEXTS = ("ΣΕ 30 ΔΕΥΤΕΡΟΛΕΠΤΑ ΕΚΑΝΕΣ", "ΚΛΙΚ")
 
 
 class GameEnd(unittest.TestCase):
@@ -24,25 +23,25 @@ class GameEnd(unittest.TestCase):
         self.game = self.desktop.start_game(faketime=faketime, faketime_file=faketime_file)
 
     def play_until_the_end(self, interval=0.05):
-        """Clicks until the result window shows; returns the clicks and the
-        elapsed seconds that the main window showed after each."""
+        """Clicks until a game ends; returns the clicks and the elapsed
+        seconds that the main window showed after each."""
         elapsed = []
         while True:
             self.game.click_button()
-            form1 = self.game.read("TRAVEN")
-            elapsed.append(int(form1[3]))
-            if form1[0] == "0":
+            elapsed.append(self.game.elapsed())
+            if self.game.count() == 0:
                 return len(elapsed), elapsed
             self.assertLess(elapsed[-1], 30, "the game went on past 30 seconds")
             time.sleep(interval)
 
     def assert_result_shows(self, clicks):
-        form2 = self.game.read("Form2")
-        self.assertEqual(form2, [FORM2_TEXTS[1], str(clicks), FORM2_TEXTS[0]])
-        window = self.game.window("Form2")
-        geometry = window.get_geometry()
+        self.game.wait_for_result(clicks)
+        self.assertEqual(self.game.result_texts(),
+                         (texts.RESULT_HEADING, str(clicks), texts.RESULT_UNIT))
+        geometry = self.game.window(texts.FORM2).get_geometry()
         scale = self.desktop.scale
-        self.assertEqual((geometry.width, geometry.height), (287 * scale, 180 * scale))
+        width, height = texts.FORM2_CLIENT_SIZE
+        self.assertEqual((geometry.width, geometry.height), (width * scale, height * scale))
 
     def test_game_ends_at_30_seconds_and_the_result_window_comes_back(self):
         self.start()
@@ -51,11 +50,9 @@ class GameEnd(unittest.TestCase):
         self.assertEqual(elapsed, sorted(elapsed))
         self.assert_result_shows(clicks)
 
-        self.desktop.close_window(self.game.window("Form2"))
-        wait_for(lambda: "Form2" not in self.game.windows(), what="the result window to close")
+        self.game.close_and_wait(texts.FORM2)
         self.assertIsNone(self.game.proc.poll())
         clicks, _ = self.play_until_the_end()
-        wait_for(lambda: self.game.read("Form2"), what="the result window again")
         self.assert_result_shows(clicks)
         self.assertEqual(self.game.output(), "")
 
@@ -63,26 +60,24 @@ class GameEnd(unittest.TestCase):
         self.start()
         for game in range(5):
             clicks, _ = self.play_until_the_end()
-            self.game.wait_for_caption("Form2", 1, str(clicks))
             self.assert_result_shows(clicks)
             if game % 2 == 0:  # closed after some games, left open after others
-                self.desktop.close_window(self.game.window("Form2"))
-                wait_for(lambda: "Form2" not in self.game.windows(),
-                         what="the result window to close")
+                self.game.close_and_wait(texts.FORM2)
         self.assertIsNone(self.game.proc.poll())
         self.assertEqual(self.game.output(), "")
 
     def test_the_end_of_a_game_brings_the_open_result_window_to_the_front(self):
         self.start()
         self.play_until_the_end()
-        form2 = self.game.window("Form2")
-        self.desktop.raise_window(self.game.form1)
-        self.assertEqual(self.desktop.stacking()[-1], self.game.form1.id)
+        windows = self.desktop.windows
+        form2 = self.game.window(texts.FORM2)
+        windows.raise_window(self.game.form1)
+        self.assertEqual(windows.stacking()[-1], self.game.form1.id)
         clicks, _ = self.play_until_the_end()
-        self.game.wait_for_caption("Form2", 1, str(clicks))
-        wait_for(lambda: self.desktop.stacking()[-1:] == [form2.id],
+        self.game.wait_for_result(clicks)
+        wait_for(lambda: windows.stacking()[-1:] == [form2.id],
                  what="the result window in front")
-        self.assertEqual(self.game.window("Form2").id, form2.id)  # the same window
+        self.assertEqual(self.game.window(texts.FORM2).id, form2.id)  # the same window
 
     def test_a_wall_clock_set_back_an_hour_leaves_a_game_of_30_real_seconds(self):
         offset = os.path.join(self.enterContext(tempfile.TemporaryDirectory()), "offset")
@@ -101,25 +96,23 @@ class GameEnd(unittest.TestCase):
         self.assertIn(elapsed[-1], (30, 31))
         self.assertGreater(lasted, 29)
         self.assertLess(lasted, 40)
-        wait_for(lambda: self.game.read("Form2"), what="the result window")
         self.assert_result_shows(clicks + 1)
 
     def test_closing_the_main_window_first_keeps_the_result_window(self):
         self.start()
         self.play_until_the_end()
-        self.desktop.close_window(self.game.form1)
-        wait_for(lambda: "TRAVEN" not in self.game.windows(), what="the main window to close")
+        self.game.close_and_wait(texts.FORM1)
         time.sleep(0.5)
         self.assertIsNone(self.game.proc.poll(), "the program ended with a window open")
-        self.assertIn("Form2", self.game.windows())
-        self.desktop.close_window(self.game.window("Form2"))
+        self.assertIn(texts.FORM2, self.game.windows())
+        self.desktop.windows.close(self.game.window(texts.FORM2))
         self.assertEqual(self.game.wait_exit(), 0)
 
     def test_closing_the_main_window_before_any_end_quits_at_once(self):
         self.start()
         for _ in range(3):
             self.game.click_button()
-        self.desktop.close_window(self.game.form1)
+        self.desktop.windows.close(self.game.form1)
         self.assertEqual(self.game.wait_exit(timeout=3), 0)
         self.assertEqual(self.game.output(), "")
 
@@ -129,8 +122,8 @@ class GameEnd(unittest.TestCase):
         today = datetime.date.today().isoformat()
         self.start(faketime=f"@{today} 23:59:35 x5")
         clicks, elapsed = self.play_until_the_end()
-        start_second = int(self.game.read("TRAVEN")[2])
-        self.assertGreater(start_second, 86400 - 30, "the game started after midnight")
+        self.assertGreater(self.game.start_second(), 86400 - 30,
+                           "the game started after midnight")
         self.assertTrue(all(seconds >= 0 for seconds in elapsed), elapsed)
         self.assertGreaterEqual(elapsed[-1], 30)
         self.assert_result_shows(clicks)

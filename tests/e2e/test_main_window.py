@@ -10,9 +10,8 @@ import unittest
 
 from Xlib import X, XK
 
-from desktop import enter_desktop, wait_for
+from harness import enter_desktop, texts, wait_for
 
-FORM1_AT_START = ["0", "SEC", "        0", "ΠΑΤΗΣΕ ΤΟ ΚΟΥΜΠΙ"]
 # Motif window-manager hints: what the window lets the window manager offer.
 MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 1, 2
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 8, 16, 32
@@ -35,18 +34,19 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         self.assertEqual(self.game.output(), "", "the game printed something")
 
     def test_starts_with_only_the_main_window_where_it_belongs(self):
-        desktop, form1, scale = self.desktop, self.game.form1, self.desktop.scale
-        self.assertEqual(list(self.game.windows()), ["TRAVEN"])
-        self.assertEqual(desktop.client_origin(form1), (317 * scale, 270 * scale))
+        windows, form1, scale = self.desktop.windows, self.game.form1, self.desktop.scale
+        self.assertEqual(list(self.game.windows()), [texts.FORM1])
+        origin = texts.FORM1_CLIENT_ORIGIN
+        self.assertEqual(windows.client_origin(form1), (origin[0] * scale, origin[1] * scale))
         geometry = form1.get_geometry()
-        size = (123 * scale, 112 * scale)
+        size = (texts.FORM1_CLIENT_SIZE[0] * scale, texts.FORM1_CLIENT_SIZE[1] * scale)
         self.assertEqual((geometry.width, geometry.height), size)
         hints = form1.get_wm_normal_hints()
         self.assertEqual((hints.min_width, hints.min_height), size)
         self.assertEqual((hints.max_width, hints.max_height), size)
-        icon = form1.get_full_property(desktop.atom("_NET_WM_ICON"), X.AnyPropertyType)
+        icon = form1.get_full_property(windows.atom("_NET_WM_ICON"), X.AnyPropertyType)
         self.assertEqual(list(icon.value[:2]), [32, 32])
-        self.assertEqual(self.game.read("TRAVEN"), FORM1_AT_START)
+        self.assertEqual(self.game.form1_texts(), texts.FORM1_AT_START)
         # What the X server shows: green window, orange button, red prompt.
         image = None
 
@@ -64,9 +64,9 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         self.assertEqual(pixel(19, 43), (255, 0, 0))
 
     def test_offers_minimize_and_close_but_no_maximize(self):
-        desktop = self.desktop
+        windows = self.desktop.windows
         for window in self.game.windows().values():
-            hints = window.get_full_property(desktop.atom("_MOTIF_WM_HINTS"),
+            hints = window.get_full_property(windows.atom("_MOTIF_WM_HINTS"),
                                              X.AnyPropertyType).value
             flags, functions, decorations = hints[0], hints[1], hints[2]
             self.assertTrue(flags & MWM_HINTS_FUNCTIONS and flags & MWM_HINTS_DECORATIONS)
@@ -87,29 +87,29 @@ class MainWindowOnTheDesktop(unittest.TestCase):
             cells.add((x * 4 // (right + 1), y * 4 // (bottom + 1)))
         # The places spread over the whole area: every one of 4 x 4 cells.
         self.assertEqual(len(cells), 16, sorted(cells))
-        names = self.game.read("TRAVEN")
-        self.assertEqual(names[0], str(clicks))
-        self.assertIn(int(names[3]), range(0, 30))  # the game still runs
-        self.assertEqual(list(self.game.windows()), ["TRAVEN"])
+        self.assertEqual(self.game.count(), clicks)
+        self.assertIn(self.game.elapsed(), range(0, 30))  # the game still runs
+        self.assertEqual(list(self.game.windows()), [texts.FORM1])
 
     def test_a_burst_of_space_presses_counts_and_moves_at_every_one(self):
         desktop = self.desktop
-        frame = desktop.frame_window(self.game.form1)
+        frame = desktop.windows.frame_window(self.game.form1)
         frame.change_attributes(event_mask=X.StructureNotifyMask)
-        desktop.x.sync()
+        x = desktop.session.x
+        x.sync()
         presses = 200
         for _ in range(presses):
-            desktop.press_key(XK.XK_space)
+            desktop.input.press_key(XK.XK_space)
             # A release and a press in the same millisecond read as the
             # keyboard's auto-repeat, which no player's two presses are.
             time.sleep(0.003)
-        self.game.wait_for_caption("TRAVEN", 0, str(presses))
+        self.game.wait_for_count(presses)
         moves = 0
 
         def count_moves():
             nonlocal moves
-            while desktop.x.pending_events():
-                event = desktop.x.next_event()
+            while x.pending_events():
+                event = x.next_event()
                 moves += event.type == X.ConfigureNotify and event.window.id == frame.id
             return moves >= presses
         # Each press makes one jump, so the frame moves once a press.

@@ -16,9 +16,7 @@ import unittest
 
 from Xlib import XK
 
-from desktop import enter_desktop, wait_for
-
-RESULT_TEXTS = ("ΣΕ 30 ΔΕΥΤΕΡΟΛΕΠΤΑ ΕΚΑΝΕΣ", "ΚΛΙΚ")
+from harness import enter_desktop, texts, wait_for
 
 
 class ScreenReader(unittest.TestCase):
@@ -33,7 +31,8 @@ class ScreenReader(unittest.TestCase):
         self.addCleanup(os.close, self._output)
         self.addCleanup(os.close, self._terminal)
         self.desktop = enter_desktop(self, accessibility=True)
-        preferences = os.path.join(self.desktop.runtime_dir, "orca")
+        session = self.desktop.session
+        preferences = os.path.join(session.runtime_dir, "orca")
         os.makedirs(preferences)
         # Orca refuses to start while another process of its name runs.
         self.assertEqual(subprocess.run(["pgrep", "-x", "orca"],
@@ -41,10 +40,8 @@ class ScreenReader(unittest.TestCase):
                          "another Orca is running")
         self._lines = []
         threading.Thread(target=self._read_output, daemon=True).start()
-        self.desktop.spawn(["orca", "--debug-file", os.ttyname(self._terminal), "-u",
-                             preferences],
-                            env=self.desktop.env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+        session.spawn(["orca", "--debug-file", os.ttyname(self._terminal), "-u", preferences],
+                      env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(lambda: "Screen reader on." in self.said(), timeout=60, interval=0.2,
                  what="Orca to start")
 
@@ -77,20 +74,19 @@ class ScreenReader(unittest.TestCase):
         self.start_game()
         presses = 0
         before = len(self.said())
-        while self.game.read("TRAVEN")[0] != "0" or presses == 0:
-            self.desktop.press_key(XK.XK_space)
+        while self.game.count() != 0 or presses == 0:
+            self.desktop.input.press_key(XK.XK_space)
             presses += 1
-            wait_for(lambda: self.game.read("TRAVEN")[0] in (str(presses), "0"),
-                     what=f"press {presses} counted")
+            wait_for(lambda: self.game.count() in (presses, 0), what=f"press {presses} counted")
             time.sleep(0.3)
-        expected = f"{RESULT_TEXTS[0]} {presses} {RESULT_TEXTS[1]}."
+        expected = f"{texts.RESULT_HEADING} {presses} {texts.RESULT_UNIT}."
         wait_for(lambda: expected in self.said_since(before), timeout=20, interval=0.2,
                  what=f"Orca to say {expected!r}: it said {self.said_since(before)}")
         spoken = self.said_since(before)
         self.assertIn("alert Form2.", spoken)
         self.assertLess(spoken.index("alert Form2."), spoken.index(expected))
         # The start second kept out of sight is never read out.
-        start_second = self.game.read("TRAVEN")[2].strip()
+        start_second = str(self.game.start_second())
         self.assertFalse([line for line in self.said() if start_second in line.split()])
 
     # Qt 6.4 reports a caption change with the object rather than the new
@@ -99,8 +95,8 @@ class ScreenReader(unittest.TestCase):
     def test_each_press_is_followed_by_the_new_count(self):
         self.start_game()
         before = len(self.said())
-        self.desktop.press_key(XK.XK_space)
-        self.game.wait_for_caption("TRAVEN", 0, "1")
+        self.desktop.input.press_key(XK.XK_space)
+        self.game.wait_for_count(1)
         wait_for(lambda: any(re.fullmatch(r"1\b.*", line) for line in self.said_since(before)),
                  timeout=5, interval=0.2, what="Orca to say the count")
 

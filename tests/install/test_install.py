@@ -5,35 +5,57 @@
 """The install tree and the Debian package, checked with the tools that a
 desktop and Debian use to validate them."""
 
+import email.utils
+import gzip
 import os
 import struct
 import subprocess
-import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 from configparser import ConfigParser
 
+from harness import Desktop
+
 SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-sys.path.insert(0, os.path.join(SOURCE, "tests", "e2e"))
 
-from desktop import Desktop  # noqa: E402
 
-BUILD = os.environ["TRAVEN_BUILD_DIR"]
-APP_ID = os.environ["TRAVEN_APP_ID"]
-SHARED = [
-    f"share/applications/{APP_ID}.desktop",
-    f"share/icons/hicolor/32x32/apps/{APP_ID}.png",
-    f"share/pixmaps/{APP_ID}.xpm",
-    f"share/metainfo/{APP_ID}.metainfo.xml",
-    "share/man/man6/traven.6.gz",
-    "share/doc/traven/copyright",
-    "share/doc/traven/changelog.gz",
-]
+class Build:
+    """What CTest tells of the build under test."""
+
+    def __init__(self):
+        names = ("TRAVEN_BUILD_DIR", "TRAVEN_APP_ID", "TRAVEN_VERSION", "TRAVEN_RELEASE_DATE")
+        missing = [name for name in names if not os.environ.get(name)]
+        if missing:
+            raise unittest.SkipTest(f"run from CTest, which sets {', '.join(missing)}")
+        self.dir, self.app_id, self.version, self.date = (os.environ[name] for name in names)
+        self.shared = [
+            f"share/applications/{self.app_id}.desktop",
+            f"share/icons/hicolor/32x32/apps/{self.app_id}.png",
+            f"share/pixmaps/{self.app_id}.xpm",
+            f"share/metainfo/{self.app_id}.metainfo.xml",
+            "share/man/man6/traven.6.gz",
+            "share/doc/traven/copyright",
+            "share/doc/traven/changelog.gz",
+        ]
 
 
 def run(*argv, **kwargs):
-    return subprocess.run(argv, check=True, capture_output=True, text=True, **kwargs).stdout
+    """Runs a tool; when it fails, the failure shows what the tool said."""
+    result = subprocess.run(argv, capture_output=True, text=True, **kwargs)
+    if result.returncode != 0:
+        raise AssertionError(f"{' '.join(argv)} exited with {result.returncode}:\n"
+                             f"{result.stdout}{result.stderr}")
+    return result.stdout
+
+
+def with_system_tools():
+    """This environment with the system's sbin folders on the search path:
+    dpkg runs ldconfig and start-stop-daemon from there, and a user's PATH
+    does not hold them."""
+    path = os.environ.get("PATH", "/usr/bin:/bin").split(":")
+    return dict(os.environ, PATH=":".join(path + [d for d in ("/usr/sbin", "/sbin")
+                                                   if d not in path]))
 
 
 def files_under(root):
@@ -44,9 +66,10 @@ def files_under(root):
 class InstallTree(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        cls.build = Build()
         cls.tmp = tempfile.TemporaryDirectory()
         cls.prefix = cls.tmp.name
-        run("cmake", "--install", BUILD, "--prefix", cls.prefix)
+        run("cmake", "--install", cls.build.dir, "--prefix", cls.prefix)
 
     @classmethod
     def tearDownClass(cls):
@@ -56,12 +79,13 @@ class InstallTree(unittest.TestCase):
         return os.path.join(self.prefix, relative)
 
     def test_installs_the_program_and_its_desktop_files(self):
-        for relative in ["bin/traven"] + SHARED:
+        for relative in ["bin/traven"] + self.build.shared:
             self.assertTrue(os.path.isfile(self.path(relative)), relative)
         self.assertTrue(os.access(self.path("bin/traven"), os.X_OK))
 
     def test_desktop_entry_validates_and_names_the_game(self):
-        entry_file = self.path(f"share/applications/{APP_ID}.desktop")
+        app_id = self.build.app_id
+        entry_file = self.path(f"share/applications/{app_id}.desktop")
         self.assertEqual(run("desktop-file-validate", entry_file), "")
         parser = ConfigParser(interpolation=None)
         parser.optionxform = str
@@ -70,13 +94,14 @@ class InstallTree(unittest.TestCase):
         self.assertEqual(entry["Name"], "TRAVEN")
         # Found on the search path in both layouts, bin/ and Debian's games/.
         self.assertEqual(entry["Exec"], "traven")
-        self.assertEqual(entry["Icon"], APP_ID)
+        self.assertEqual(entry["Icon"], app_id)
         self.assertEqual(entry["Categories"], "Game;ArcadeGame;")
         for key in ("Comment", "Comment[el]", "Keywords", "Keywords[el]"):
             self.assertTrue(entry[key], key)
 
     def test_metainfo_validates_and_declares_its_licences(self):
-        metainfo = self.path(f"share/metainfo/{APP_ID}.metainfo.xml")
+        app_id = self.build.app_id
+        metainfo = self.path(f"share/metainfo/{app_id}.metainfo.xml")
         run("appstreamcli", "validate", "--no-net", metainfo)
         # Pedantic hints: only the upper-case letters of the application id.
         pedantic = subprocess.run(["appstreamcli", "validate", "--no-net", "--pedantic",
@@ -86,17 +111,19 @@ class InstallTree(unittest.TestCase):
         self.assertEqual([hint.split()[2] for hint in hints], ["cid-contains-uppercase-letter"],
                          pedantic.stdout)
         root = ElementTree.parse(metainfo).getroot()
-        self.assertEqual(root.findtext("id"), APP_ID)
+        self.assertEqual(root.findtext("id"), app_id)
         self.assertEqual(root.findtext("project_license"), "MIT")
         self.assertEqual(root.findtext("metadata_license"), "CC0-1.0")
         self.assertEqual(root.findtext("developer_name"), "The TRAVEN developers")
-        self.assertEqual(root.find("launchable").text, f"{APP_ID}.desktop")
+        self.assertEqual(root.find("launchable").text, f"{app_id}.desktop")
         self.assertEqual(root.findtext("provides/binary"), "traven")
         self.assertEqual(root.find("content_rating").get("type"), "oars-1.1")
         languages = {keyword.get("{http://www.w3.org/XML/1998/namespace}lang")
                      for keyword in root.findall("keywords/keyword")}
         self.assertEqual(languages, {None, "el"})
-        self.assertEqual(root.find("releases/release").get("version"), "1.00")
+        release = root.find("releases/release")
+        self.assertEqual((release.get("version"), release.get("date")),
+                         (self.build.version, self.build.date))
 
     def test_manual_page_reads_without_warnings(self):
         page = self.path("share/man/man6/traven.6.gz")
@@ -108,9 +135,14 @@ class InstallTree(unittest.TestCase):
                         "EXIT STATUS", "FILES"):
             self.assertIn(f"\n{heading}\n", result.stdout)
         self.assertIn("QT_QPA_PLATFORM", result.stdout)
+        with gzip.open(page, "rt", encoding="utf-8") as source:
+            heading = next(line for line in source if line.startswith(".TH "))
+        self.assertEqual(heading.split()[3:5], [self.build.date, '"TRAVEN'])
+        self.assertIn(f"TRAVEN {self.build.version}", heading)
 
     def test_icon_is_a_32_by_32_png(self):
-        with open(self.path(f"share/icons/hicolor/32x32/apps/{APP_ID}.png"), "rb") as png:
+        icon = self.path(f"share/icons/hicolor/32x32/apps/{self.build.app_id}.png")
+        with open(icon, "rb") as png:
             header = png.read(24)
         self.assertEqual(header[:8], b"\x89PNG\r\n\x1a\n")
         self.assertEqual(struct.unpack(">II", header[16:24]), (32, 32))
@@ -122,11 +154,12 @@ class DebianPackage(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
+        cls.build = Build()
         cls.tmp = tempfile.TemporaryDirectory()
         build = os.path.join(cls.tmp.name, "build")
         run(os.path.join(SOURCE, "scripts", "build-package.sh"), build)
         arch = run("dpkg", "--print-architecture").strip()
-        cls.package = os.path.join(build, f"traven_1.00_{arch}.deb")
+        cls.package = os.path.join(build, f"traven_{cls.build.version}_{arch}.deb")
 
     @classmethod
     def tearDownClass(cls):
@@ -137,7 +170,7 @@ class DebianPackage(unittest.TestCase):
 
     def test_control_fields_and_dependencies(self):
         self.assertEqual(self.field("Package"), "traven")
-        self.assertEqual(self.field("Version"), "1.00")
+        self.assertEqual(self.field("Version"), self.build.version)
         self.assertEqual(self.field("Section"), "games")
         self.assertTrue(self.field("Maintainer").startswith("The TRAVEN developers <"))
         description = run("dpkg-deb", "-f", self.package, "Description").splitlines()
@@ -148,7 +181,7 @@ class DebianPackage(unittest.TestCase):
 
     def test_holds_debian_layout_stripped(self):
         contents = run("dpkg-deb", "-c", self.package)
-        for relative in ["games/traven"] + SHARED:
+        for relative in ["games/traven"] + self.build.shared:
             self.assertIn(f"./usr/{relative}\n", contents)
         self.assertNotIn("./usr/bin/", contents)
         with tempfile.TemporaryDirectory() as unpacked:
@@ -183,23 +216,38 @@ class DebianPackage(unittest.TestCase):
             before = files_under(root)
             dpkg = ["dpkg", f"--root={root}", "--force-depends", "--force-not-root",
                     "--force-script-chrootless"]
-            run(*dpkg, "--install", self.package)
+            run(*dpkg, "--install", self.package, env=with_system_tools())
             installed = files_under(root) - before
             self.assertIn("usr/games/traven", installed)
 
             with Desktop() as desktop:
                 game = desktop.start_game(binary=os.path.join(root, "usr/games/traven"))
                 self.assertEqual(list(game.windows()), ["TRAVEN"])
-                desktop.close_window(game.form1)
+                desktop.windows.close(game.form1)
                 self.assertEqual(game.wait_exit(), 0)
 
-            run(*dpkg, "--purge", "traven")
+            run(*dpkg, "--purge", "traven", env=with_system_tools())
             left = {path for path in files_under(root) - before
                     if not path.startswith("var/lib/dpkg/")}
             self.assertEqual(left, set())
             self.assertFalse(os.path.exists(os.path.join(root, "usr/games")))
             with open(os.path.join(admin, "status")) as status:
                 self.assertNotIn("Package: traven\n", status.read())
+
+
+class ReleaseRecords(unittest.TestCase):
+    """The changelogs, written by hand, name the release the build makes."""
+
+    def test_both_changelogs_start_with_this_release(self):
+        build = Build()
+        with open(os.path.join(SOURCE, "CHANGELOG.md"), encoding="utf-8") as changes:
+            heading = next(line for line in changes if line.startswith("## "))
+        self.assertEqual(heading.strip(), f"## {build.version} ({build.date})")
+        with open(os.path.join(SOURCE, "packaging", "changelog"), encoding="utf-8") as debian:
+            entry = debian.read().split("\n\n -- ")
+        self.assertTrue(entry[0].startswith(f"traven ({build.version}) "), entry[0])
+        signed = email.utils.parsedate_to_datetime(entry[1].split("  ", 1)[1].splitlines()[0])
+        self.assertEqual(signed.date().isoformat(), build.date)
 
 
 if __name__ == "__main__":

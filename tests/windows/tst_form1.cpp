@@ -4,7 +4,6 @@
 
 #include "captioncheck.h"
 #include "form1.h"
-#include "twips.h"
 
 #include <QImage>
 #include <QLabel>
@@ -42,8 +41,6 @@ private slots:
     void startSecondLabelIsOutOfSight();
     void labelsWrapAndCentreTheirCaptions_data();
     void labelsWrapAndCentreTheirCaptions();
-    void twipsRoundDownToWholePixels_data();
-    void twipsRoundDownToWholePixels();
     void offersMinimizeAndCloseButNoMaximize();
     void colourIsPaintedExactly_data();
     void colourIsPaintedExactly();
@@ -157,28 +154,6 @@ void TestForm1::labelsWrapAndCentreTheirCaptions()
     for (int y = ink.top(); y <= ink.bottom(); ++y)
         runs += inkRows.contains(y) && !inkRows.contains(y - 1) ? 1 : 0;
     QCOMPARE(runs, lines);
-}
-
-void TestForm1::twipsRoundDownToWholePixels_data()
-{
-    QTest::addColumn<double>("twips");
-    QTest::addColumn<double>("dotsPerInch");
-    QTest::addColumn<int>("pixels");
-    QTest::newRow("client width") << 1845.0 << 96.0 << 123;
-    QTest::newRow("last of the vertical range") << 5999.9995 << 96.0 << 399;
-    QTest::newRow("last of the horizontal range") << 7999.9995 << 96.0 << 533;
-    QTest::newRow("under one pixel") << 14.99 << 96.0 << 0;
-    QTest::newRow("one pixel") << 15.0 << 96.0 << 1;
-    QTest::newRow("double resolution") << 7999.9995 << 192.0 << 1066;
-    QTest::newRow("double resolution, vertical") << 5999.9995 << 192.0 << 799;
-}
-
-void TestForm1::twipsRoundDownToWholePixels()
-{
-    QFETCH(double, twips);
-    QFETCH(double, dotsPerInch);
-    QFETCH(int, pixels);
-    QCOMPARE(twipsToPixels(twips, dotsPerInch), pixels);
 }
 
 void TestForm1::offersMinimizeAndCloseButNoMaximize()

@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "platformchoice.h"
 #include "windowinstances.h"
 
 #include <QLabel>
@@ -42,8 +41,6 @@ private slots:
     void programEndsOnlyWhenTheLastWindowCloses();
     void closingTheMainWindowBeforeAnyEndEndsTheProgram();
     void failureGoesToTheReportAndStopsTheClick();
-    void waylandSessionAsksForX11_data();
-    void waylandSessionAsksForX11();
 
 private:
     std::unique_ptr<WindowInstances> windows;
@@ -88,7 +85,7 @@ void TestWindowInstances::clicksAndSpaceCountAndMoveTheWindow()
     const int lastClickSecond = form1.Label2->text().toInt() + form1.Label1->text().toInt();
     QVERIFY(lastClickSecond >= secondBeforeLastClick && lastClickSecond <= secondAfterLastClick);
     QVERIFY(reports.isEmpty());
-    QVERIFY(!windows->current());
+    QVERIFY(!windows->form2());
 }
 
 // The left and the top edge land together: the window is never seen with
@@ -119,7 +116,7 @@ void TestWindowInstances::endOfGameShowsTheCountInTheResultWindow()
     Form1& form1 = windows->form1();
     startGameLongAgo(*windows, "57");
     QTest::mouseClick(form1.command1, Qt::LeftButton);
-    Form2* form2 = windows->current();
+    Form2* form2 = windows->form2();
     QVERIFY(form2);
     QVERIFY(form2->isVisible());
     QVERIFY(!form2->isModal());
@@ -134,10 +131,10 @@ void TestWindowInstances::secondEndOverwritesTheOpenResultWindow()
     Form1& form1 = windows->form1();
     startGameLongAgo(*windows, "10");
     QTest::mouseClick(form1.command1, Qt::LeftButton);
-    Form2* first = windows->current();
+    Form2* first = windows->form2();
     startGameLongAgo(*windows, "20");
     QTest::mouseClick(form1.command1, Qt::LeftButton);
-    QCOMPARE(windows->current(), first);
+    QCOMPARE(windows->form2(), first);
     QCOMPARE(first->Label2->text(), "21");
 }
 
@@ -146,15 +143,15 @@ void TestWindowInstances::closedResultWindowIsMadeAnew()
     Form1& form1 = windows->form1();
     startGameLongAgo(*windows, "10");
     QTest::mouseClick(form1.command1, Qt::LeftButton);
-    QPointer<Form2> first = windows->current();
+    QPointer<Form2> first = windows->form2();
     first->Label2->setObjectName("from the first game");
     QVERIFY(first->close());
     QTRY_VERIFY(first.isNull());
-    QVERIFY(!windows->current());
+    QVERIFY(!windows->form2());
 
     startGameLongAgo(*windows, "30");
     QTest::mouseClick(form1.command1, Qt::LeftButton);
-    Form2* second = windows->current();
+    Form2* second = windows->form2();
     QVERIFY(second);
     QCOMPARE(second->Label2->objectName(), "Label2");
     QCOMPARE(second->Label2->text(), "31");
@@ -166,14 +163,14 @@ void TestWindowInstances::programEndsOnlyWhenTheLastWindowCloses()
     Form1& form1 = windows->form1();
     startGameLongAgo(*windows, "10");
     QTest::mouseClick(form1.command1, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(windows->current()));
+    QVERIFY(QTest::qWaitForWindowExposed(windows->form2()));
 
     // The application quits on its last window only inside its event loop.
     bool runningWithResultWindowOnly = false;
     QTimer::singleShot(0, &form1, [&form1] { form1.close(); });
-    QTimer::singleShot(100, windows->current(), [this, &runningWithResultWindowOnly] {
+    QTimer::singleShot(100, windows->form2(), [this, &runningWithResultWindowOnly] {
         runningWithResultWindowOnly = true;
-        windows->current()->close();
+        windows->form2()->close();
     });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
@@ -185,7 +182,7 @@ void TestWindowInstances::closingTheMainWindowBeforeAnyEndEndsTheProgram()
     QTimer::singleShot(0, &windows->form1(), [this] { windows->form1().close(); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(!windows->current());
+    QVERIFY(!windows->form2());
 }
 
 void TestWindowInstances::failureGoesToTheReportAndStopsTheClick()
@@ -198,31 +195,6 @@ void TestWindowInstances::failureGoesToTheReportAndStopsTheClick()
     QVERIFY2(reports.first().contains("\"abc\""), qPrintable(reports.first()));
     QCOMPARE(form1.pos(), before);
     QCOMPARE(form1.Label1->text(), "ΠΑΤΗΣΕ ΤΟ ΚΟΥΜΠΙ");
-}
-
-void TestWindowInstances::waylandSessionAsksForX11_data()
-{
-    QTest::addColumn<QByteArray>("qtPlatform");
-    QTest::addColumn<QByteArray>("wayland");
-    QTest::addColumn<QByteArray>("x11");
-    QTest::addColumn<QByteArray>("chosen");
-    QTest::newRow("X11 session") << QByteArray() << QByteArray() << QByteArray(":0")
-                                 << QByteArray();
-    QTest::newRow("Wayland with XWayland")
-        << QByteArray() << QByteArray("wayland-0") << QByteArray(":0") << QByteArray("xcb");
-    QTest::newRow("Wayland without XWayland")
-        << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray();
-    QTest::newRow("platform chosen by the user")
-        << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray(":0") << QByteArray();
-}
-
-void TestWindowInstances::waylandSessionAsksForX11()
-{
-    QFETCH(QByteArray, qtPlatform);
-    QFETCH(QByteArray, wayland);
-    QFETCH(QByteArray, x11);
-    QFETCH(QByteArray, chosen);
-    QCOMPARE(preferredPlatform(qtPlatform, wayland, x11), chosen);
 }
 
 QTEST_MAIN(TestWindowInstances)

@@ -3,12 +3,13 @@
 # SPDX-License-Identifier: MIT
 
 """Reads the game's windows through the accessibility bus, the way a screen
-reader does. Run on a Desktop's session bus, it answers one request a line on
+reader does. Run on a desktop's session bus, it answers one request a line on
 standard input with one JSON line:
 
-    PID TITLE       the names of the first such window's controls, in order,
-                    or null while there is none
-    ALL PID TITLE   for every such window, the names of all that it holds"""
+    CONTROLS PID TITLE  the first such window's controls, each as its role,
+                        name and place within the window, or null while
+                        there is none
+    ALL PID TITLE       for every such window, the names of all it holds"""
 
 import json
 import sys
@@ -41,16 +42,24 @@ def names_within(accessible):
     return names
 
 
+def control(child):
+    extents = child.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    return {"role": child.getRoleName(), "name": child.name, "x": extents.x, "y": extents.y}
+
+
+def answer(request):
+    kind, pid, title = request.split(" ", 2)
+    windows = windows_of(int(pid), title)
+    if kind == "ALL":
+        return [names_within(window) for window in windows]
+    if kind == "CONTROLS":
+        return [control(child) for child in windows[0] if child is not None] if windows else None
+    raise ValueError(f"unknown request {kind!r}")
+
+
 def main():
     for line in sys.stdin:
-        words = line.rstrip("\n").split(" ", 2)
-        if words[0] == "ALL":
-            answer = [names_within(window) for window in windows_of(int(words[1]), words[2])]
-        else:
-            pid, title = line.rstrip("\n").split(" ", 1)
-            windows = windows_of(int(pid), title)
-            answer = [child.name for child in windows[0]] if windows else None
-        print(json.dumps(answer), flush=True)
+        print(json.dumps(answer(line.rstrip("\n"))), flush=True)
 
 
 if __name__ == "__main__":

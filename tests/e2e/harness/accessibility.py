@@ -1,0 +1,41 @@
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+"""A screen reader's view of a session: accessibility turned on, and the
+game's windows read through the accessibility bus."""
+
+import json
+import os
+import subprocess
+import sys
+
+READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_reader.py")
+
+
+class AccessibilityReader:
+    def __init__(self, session):
+        # What a screen reader does when it starts: it turns accessibility on.
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                        "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                        "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
+                       env=session.env, check=True, stdout=subprocess.DEVNULL, timeout=30)
+        # Debian's own Python, which has the accessibility bindings.
+        self._reader = session.spawn([sys.executable, READER], env=session.env,
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        # Its first answer means the accessibility bus and registry are up.
+        self.controls(0, "")
+
+    def _ask(self, request):
+        self._reader.stdin.write(request + "\n")
+        self._reader.stdin.flush()
+        return json.loads(self._reader.stdout.readline())
+
+    def controls(self, pid, title):
+        """The controls of the process's window of that title, each a dict of
+        role, name, x and y within the window; None while there is none."""
+        return self._ask(f"CONTROLS {pid} {title}")
+
+    def all_texts(self, pid, title):
+        """For every window of that title, all the texts it holds."""
+        return self._ask(f"ALL {pid} {title}")

@@ -1,0 +1,103 @@
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+"""A private desktop for a test: the session, what its window manager says
+of the windows, a player's input, and with accessibility a screen reader's
+view; and the game started on it."""
+
+import glob
+import os
+import subprocess
+
+from .accessibility import AccessibilityReader
+from .desktops import KINDS, chosen_desktop, in_matrix
+from .game import Game
+from .session import DesktopUnavailable, Session
+from .xinput import Input
+
+
+def _libfaketime():
+    # Preloaded by hand rather than through the faketime command, so the game
+    # keeps its own process id, which its windows carry. The multi-threaded
+    # variant deadlocks in the toolkit's accessibility start-up; the game
+    # reads the clock on one thread only.
+    found = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")
+    if not found:
+        raise RuntimeError("libfaketime is not installed")
+    return found[0]
+
+
+def game_binary():
+    """The game under test: TRAVEN_BINARY, or traven on the search path."""
+    return os.environ.get("TRAVEN_BINARY", "traven")
+
+
+class Desktop:
+    """Started on entering, stopped on leaving, also when a test fails.
+
+    desktop names one of desktops.KINDS; without it, TRAVEN_DESKTOP chooses."""
+
+    def __init__(self, accessibility=False, desktop=None, size=None):
+        self.kind = KINDS[desktop] if desktop else chosen_desktop()
+        self.session = Session(self.kind, size)
+        self._accessibility = accessibility
+        self.windows = self.input = self.reader = None
+
+    @property
+    def name(self):
+        return self.kind.name
+
+    @property
+    def dpi(self):
+        return self.kind.dpi
+
+    @property
+    def scale(self):
+        """Device pixels to the game's own pixels at 96 dpi."""
+        return self.kind.dpi // 96
+
+    def __enter__(self):
+        self.session.start()
+        try:
+            self.windows = self.session.windows
+            self.input = Input(self.session.x)
+            if self._accessibility:
+                self.reader = AccessibilityReader(self.session)
+        except BaseException:
+            self.session.stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.session.stop()
+
+    def start_game(self, faketime=None, faketime_file=None, binary=None, args=()):
+        """Starts the game. faketime (libfaketime's FAKETIME format, such as
+        "+0 x10") runs all its clocks at another time or pace; faketime_file
+        names a file whose offset ("+0", "-3600") its wall clock follows from
+        moment to moment, while its monotonic clocks stay real."""
+        env = dict(self.session.env)
+        if faketime or faketime_file:
+            env.update(LD_PRELOAD=_libfaketime(), NO_FAKE_STAT="1")
+        if faketime:
+            env.update(FAKETIME=faketime)
+        if faketime_file:
+            env.update(FAKETIME_TIMESTAMP_FILE=faketime_file, FAKETIME_NO_CACHE="1",
+                       FAKETIME_DONT_FAKE_MONOTONIC="1")
+        output = self.session.scratch_file()
+        proc = self.session.spawn_faked_clock([binary or game_binary(), *args], env=env,
+                                              stdout=output, stderr=subprocess.STDOUT)
+        return Game(self, proc, output)
+
+
+def enter_desktop(test, **kwargs):
+    """The desktop for a test, stopped when the test ends. In the desktop
+    matrix a desktop that cannot start here skips the test with the reason;
+    the default desktop must start."""
+    try:
+        return test.enterContext(Desktop(**kwargs))
+    except DesktopUnavailable as reason:
+        if in_matrix():
+            test.skipTest(f"{chosen_desktop().name}: {reason}")
+        raise

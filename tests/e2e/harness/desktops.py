@@ -1,0 +1,50 @@
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+"""The desktops the tests run on, by name: a window manager on Xvfb, openbox
+at 192 dpi, or a GNOME Wayland session (mutter as the Wayland server) with
+the game on its XWayland."""
+
+import os
+from dataclasses import dataclass
+
+
+@dataclass(frozen=True)
+class DesktopKind:
+    name: str
+    # The window manager's command line; None where the Wayland server is one.
+    window_manager: list | None
+    dpi: int = 96
+    size: tuple = (1024, 768)
+    wayland: bool = False
+
+
+KINDS = {kind.name: kind for kind in [
+    DesktopKind("openbox", ["openbox", "--sm-disable"]),
+    DesktopKind("xfwm4", ["xfwm4", "--compositor=off", "--sm-client-disable"]),
+    DesktopKind("metacity", ["metacity", "--sm-disable", "--no-composite"]),
+    DesktopKind("mutter", ["mutter", "--x11", "--sm-disable"]),
+    DesktopKind("kwin", ["kwin_x11"]),
+    DesktopKind("icewm", ["icewm"]),
+    DesktopKind("fluxbox", ["fluxbox"]),
+    DesktopKind("hidpi", ["openbox", "--sm-disable"], dpi=192, size=(1600, 1200)),
+    DesktopKind("gnome-wayland", None, size=(1280, 1024), wayland=True),
+]}
+DESKTOPS = list(KINDS)
+DEFAULT = "openbox"
+
+
+def chosen_desktop():
+    """The desktop that TRAVEN_DESKTOP names, read when a test starts; openbox
+    without it."""
+    name = os.environ.get("TRAVEN_DESKTOP", DEFAULT)
+    if name not in KINDS:
+        raise ValueError(f"unknown desktop {name!r}: one of {', '.join(DESKTOPS)}")
+    return KINDS[name]
+
+
+def in_matrix():
+    """Whether the tests run as part of the desktop matrix, where a desktop
+    that cannot start here is skipped rather than failed."""
+    return "TRAVEN_DESKTOP" in os.environ

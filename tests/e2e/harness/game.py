@@ -1,0 +1,203 @@
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+"""The game running on a desktop, driven and read as a player and a screen
+reader would: named reads of its captions, named waits, clicks on its button."""
+
+import sys
+import time
+
+import Xlib.error
+from Xlib import X
+
+from . import texts
+from .waiting import wait_for
+
+
+def _by_control(controls, labels_top_down):
+    """Names a window's controls after the window description: the push
+    button is command1, the labels go by their order from top to bottom."""
+    named = {}
+    labels = sorted((c for c in controls if c["role"] == "label"),
+                    key=lambda c: (c["y"], c["x"]))
+    if len(labels) != len(labels_top_down):
+        raise AssertionError(f"expected labels {labels_top_down}, found {controls}")
+    named.update(zip(labels_top_down, (label["name"] for label in labels)))
+    buttons = [c["name"] for c in controls if c["role"] == "push button"]
+    if buttons:
+        (named["command1"],) = buttons
+    return named
+
+
+class Game:
+    def __init__(self, desktop, proc, output):
+        self.desktop = desktop
+        self.proc = proc
+        self._output = output
+        self.form1 = wait_for(lambda: self.window(texts.FORM1), timeout=30,
+                              what="the main window")
+        # Some window managers list a window before they have mapped it.
+        wait_for(lambda: self.form1.get_attributes().map_state == X.IsViewable, timeout=30,
+                 what="the main window mapped")
+        # The game joins the accessibility bus a little after its window maps.
+        if desktop.reader:
+            wait_for(self.form1_texts, timeout=30,
+                     what="the main window on the accessibility bus")
+
+    # --- reads, through the accessibility bus ------------------------------
+
+    def form1_texts(self):
+        """The main window's captions by control name, or None while the
+        window is not on the accessibility bus."""
+        controls = self.desktop.reader.controls(self.proc.pid, texts.FORM1)
+        return _by_control(controls, texts.FORM1_LABELS_TOP_DOWN) if controls else None
+
+    def count(self):
+        """The click count on command1."""
+        return int(self.form1_texts()["command1"])
+
+    def elapsed(self):
+        """The elapsed seconds that Label1 shows, or None while it shows the prompt."""
+        caption = self.form1_texts()["Label1"]
+        return None if caption == texts.PROMPT else int(caption)
+
+    def start_second(self):
+        """The start second kept in the hidden Label2."""
+        return int(self.form1_texts()["Label2"])
+
+    def result_texts(self):
+        """The result window's texts from top to bottom, or None while it is
+        not there."""
+        controls = self.desktop.reader.controls(self.proc.pid, texts.FORM2)
+        if not controls:
+            return None
+        named = _by_control(controls, texts.FORM2_LABELS_TOP_DOWN)
+        return tuple(named[label] for label in texts.FORM2_LABELS_TOP_DOWN)
+
+    def result_count(self):
+        """The count that the result window shows, or None while it is not there."""
+        shown = self.result_texts()
+        return int(shown[1]) if shown and shown[1] else None
+
+    def all_texts(self, title):
+        """For every window of the game with that title, all the texts it holds."""
+        return self.desktop.reader.all_texts(self.proc.pid, title)
+
+    # --- waits -------------------------------------------------------------
+
+    def wait_for_count(self, count, timeout=10.0):
+        wait_for(lambda: self.count() == count, timeout=timeout, interval=0.05,
+                 what=f"the count to read {count}")
+
+    def wait_for_result(self, count, timeout=10.0):
+        wait_for(lambda: self.result_count() == count, timeout=timeout, interval=0.05,
+                 what=f"the result window to show {count}")
+
+    def wait_for_window(self, title, timeout=10.0):
+        return wait_for(lambda: self.window(title), timeout=timeout,
+                        what=f"the window {title!r}")
+
+    def close_and_wait(self, title):
+        """Closes the window as its close button does and waits until it has gone."""
+        self.desktop.windows.close(self.window(title))
+        wait_for(lambda: title not in self.windows(), what=f"the window {title!r} to close")
+
+    def wait_exit(self, timeout=10.0):
+        return self.proc.wait(timeout=timeout)
+
+    def output(self):
+        """What the game has printed, standard error included."""
+        self._output.seek(0)
+        return self._output.read()
+
+    # --- its windows ---------------------------------------------------------
+
+    def windows(self):
+        """The game's managed top-level windows, mapped or not, by title."""
+        found = {}
+        queries = self.desktop.windows
+        for window in queries.client_list():
+            if self._is_mine(window):
+                try:
+                    found[queries.title(window)] = window
+                except Xlib.error.BadWindow:
+                    pass
+        return found
+
+    def window(self, title):
+        return self.windows().get(title)
+
+    def count_windows(self, title):
+        queries = self.desktop.windows
+        return sum(1 for window in queries.client_list()
+                   if self._is_mine(window) and queries.title(window) == title)
+
+    def _is_mine(self, window):
+        try:
+            return self.desktop.windows.pid(window) == self.proc.pid
+        except Xlib.error.BadWindow:  # closed while we looked
+            return False
+
+    # --- play --------------------------------------------------------------
+
+    def button_centre(self):
+        """Where command1's middle is on the screen now."""
+        x, y = self.desktop.windows.client_origin(self.form1)
+        scale = self.desktop.scale
+        return (x + texts.BUTTON_CENTRE[0] * scale, y + texts.BUTTON_CENTRE[1] * scale)
+
+    def click_button(self, settle=0.03, timeout=5.0):
+        """Clicks command1 where it stands now and waits until the window has
+        stopped moving. Returns the new frame origin."""
+        queries = self.desktop.windows
+        before = queries.client_origin(self.form1)
+        target = self.button_centre()
+        # The main window may have jumped under the result window; a player
+        # brings it back to the front first.
+        form2 = self.window(texts.FORM2)
+        if form2 is not None and self._covers(form2, target):
+            queries.raise_window(self.form1)
+        count = self.count() if self.desktop.reader else None
+        self.desktop.input.click_at(*target)
+
+        def jumped():
+            return queries.client_origin(self.form1) != before
+        try:
+            wait_for(jumped, timeout=timeout / 2, what="the window to jump")
+        except TimeoutError:
+            # Now and then a window manager keeps a click for itself (icewm),
+            # and the game never hears of it: its count has not moved. A
+            # player clicks again. A click the game got and did not jump for
+            # fails here; one it got twice fails the tests' exact counts.
+            if count is None or self.count() != count:
+                raise
+            print(f"{self.desktop.name}: a click did not reach the game; clicking again",
+                  file=sys.stderr)
+            self.desktop.input.click_at(*target)
+            wait_for(jumped, timeout=timeout, what="the window to jump")
+        return self.wait_until_still(settle)
+
+    def _covers(self, window, point):
+        queries = self.desktop.windows
+        try:
+            stacking = queries.stacking()
+            if stacking.index(window.id) < stacking.index(self.form1.id):
+                return False
+            x, y, width, height = queries.frame_rect(window)
+        except (ValueError, Xlib.error.BadWindow):
+            return False
+        return x <= point[0] < x + width and y <= point[1] < y + height
+
+    def wait_until_still(self, settle=0.03):
+        """Waits until the main window has not moved for settle seconds;
+        returns its frame origin."""
+        queries = self.desktop.windows
+        last = queries.client_origin(self.form1)
+        still_since = time.monotonic()
+        while time.monotonic() - still_since < settle:
+            time.sleep(0.002)
+            now = queries.client_origin(self.form1)
+            if now != last:
+                last, still_since = now, time.monotonic()
+        return queries.frame_origin(self.form1)

@@ -1,0 +1,258 @@
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+"""A private desktop session: an X server (Xvfb, or mutter's XWayland), a
+session bus and a window manager, and every process started on it. Its
+environment lives in its own dict; stopping it ends its processes and removes
+what they left."""
+
+import contextlib
+import glob
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+from Xlib import Xatom, display as xdisplay
+
+from .waiting import wait_for
+from .windows import WindowQueries
+
+
+class DesktopUnavailable(Exception):
+    """The desktop cannot start on this machine: a test reports it skipped."""
+
+
+@contextlib.contextmanager
+def _x_authority(path):
+    # python-xlib reads the X authority file from this process's environment
+    # when it connects; it is set only while it does.
+    if path is None:
+        yield
+        return
+    before = os.environ.get("XAUTHORITY")
+    os.environ["XAUTHORITY"] = path
+    try:
+        yield
+    finally:
+        if before is None:
+            del os.environ["XAUTHORITY"]
+        else:
+            os.environ["XAUTHORITY"] = before
+
+
+class Session:
+    def __init__(self, kind, size=None):
+        self.kind = kind
+        self.size = size or kind.size
+        self.x = None
+        self.runtime_dir = None
+        self.env = {}
+        self._processes = []
+        self._files = []
+        self._faketime_pids = []
+
+    def start(self):
+        try:
+            self._start()
+        except BaseException:
+            self.stop()
+            raise
+
+    def _start(self):
+        self.runtime_dir = tempfile.mkdtemp(prefix="traven-e2e-")
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.runtime_dir,
+            "XDG_RUNTIME_DIR": self.runtime_dir,
+            "LANG": "C.UTF-8",
+            "TZ": os.environ.get("TZ", "UTC"),
+        }
+        self._start_session_bus()
+        if self.kind.wayland:
+            self._start_wayland_session()
+        else:
+            self._start_xvfb()
+        self.x = self.connect()
+        self.windows = WindowQueries(self.x)
+        if self.kind.window_manager:
+            self._start_window_manager(self.kind.window_manager)
+        self._wait_until_windows_are_managed()
+
+    def connect(self):
+        """A new connection to the session's X server."""
+        with _x_authority(self.env.get("XAUTHORITY")):
+            return xdisplay.Display(self.env["DISPLAY"])
+
+    def spawn(self, argv, env=None, **kwargs):
+        """Starts a program that the session stops with itself."""
+        kwargs.setdefault("stdin", subprocess.DEVNULL)
+        try:
+            proc = subprocess.Popen(argv, env=env, start_new_session=True, **kwargs)
+        except FileNotFoundError as missing:
+            raise DesktopUnavailable(f"{argv[0]} is not installed") from missing
+        self._processes.append(proc)
+        return proc
+
+    def spawn_faked_clock(self, argv, env, **kwargs):
+        """Starts a program that runs under libfaketime, whose leftovers the
+        session removes when it stops."""
+        proc = self.spawn(argv, env=env, **kwargs)
+        self._faketime_pids.append(proc.pid)
+        return proc
+
+    def log(self, name):
+        """A file in the session's folder for a program's output."""
+        log = open(os.path.join(self.runtime_dir, name), "w+")
+        self._files.append(log)
+        return log
+
+    def scratch_file(self):
+        output = tempfile.TemporaryFile(mode="w+", dir=self.runtime_dir)
+        self._files.append(output)
+        return output
+
+    def _start_session_bus(self):
+        # A desktop has a session bus; some window managers keep their
+        # settings on it, and without one the game's toolkit would start one
+        # of its own that outlives the test.
+        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                         env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                         text=True)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        bus.stdout.close()
+
+    def _start_xvfb(self):
+        read_fd, write_fd = os.pipe()
+        width, height = self.size
+        # -noreset: the resources set below stay when the last client leaves.
+        self.spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+                    f"{width}x{height}x24", "-dpi", str(self.kind.dpi), "-nolisten", "tcp",
+                    "-noreset"],
+                   pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as reader:
+            number = reader.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = f":{number}"
+        if self.kind.dpi != 96:
+            # What a desktop's display settings set for a high-resolution screen.
+            subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {self.kind.dpi}\n", text=True,
+                           env=self.env, check=True, timeout=30)
+
+    def _start_wayland_session(self):
+        os.chmod(self.runtime_dir, 0o700)
+        width, height = self.size
+        log = self.log("mutter.log")
+        mutter = self.spawn(["mutter", "--wayland", "--headless", "--virtual-monitor",
+                             f"{width}x{height}", "--wayland-display", "wayland-traven",
+                             "--sm-disable"],
+                            env=dict(self.env, XDG_SESSION_TYPE="wayland"), stdout=log,
+                            stderr=subprocess.STDOUT)
+
+        def public_display():
+            if mutter.poll() is not None:
+                raise DesktopUnavailable(f"mutter exited with {mutter.returncode}: "
+                                         f"{_tail(log)}")
+            log.seek(0)
+            found = re.search(r"Using public X11 display (:\d+)", log.read())
+            return found.group(1) if found else None
+
+        try:
+            display_name = wait_for(public_display, timeout=60, interval=0.1,
+                                    what="mutter's XWayland")
+        except TimeoutError as late:
+            raise DesktopUnavailable(f"mutter gave no X display: {_tail(log)}") from late
+        authority = glob.glob(os.path.join(self.runtime_dir, ".mutter-Xwaylandauth.*"))
+        if authority:
+            self.env["XAUTHORITY"] = authority[0]
+        self.env.update(DISPLAY=display_name, WAYLAND_DISPLAY="wayland-traven",
+                        XDG_SESSION_TYPE="wayland")
+        wait_for(self._x_server_answers, timeout=60, interval=0.2,
+                 what="XWayland to answer")
+
+    def _x_server_answers(self):
+        try:
+            self.connect().close()
+            return True
+        except Exception:  # not up yet
+            return False
+
+    def _start_window_manager(self, argv):
+        log = self.log("window-manager.log")
+        wm = self.spawn(argv, env=self.env, stdout=log, stderr=subprocess.STDOUT)
+        wm_check = self.windows.atom("_NET_SUPPORTING_WM_CHECK")
+        root = self.windows.root
+        try:
+            wait_for(lambda: wm.poll() is not None
+                     or root.get_full_property(wm_check, Xatom.WINDOW),
+                     timeout=30, what="the window manager")
+        except TimeoutError as late:
+            raise DesktopUnavailable(f"{argv[0]} did not start: {_tail(log)}") from late
+        if wm.poll() is not None:
+            raise DesktopUnavailable(f"{argv[0]} exited with {wm.returncode}: {_tail(log)}")
+
+    def _wait_until_windows_are_managed(self, timeout=30.0):
+        # The window manager announces itself before the end of its start-up,
+        # and a window mapped in between is never managed and stays unmapped.
+        # Probe windows show when it has started: the first one it manages.
+        deadline = time.monotonic() + timeout
+        root = self.windows.root
+        while True:
+            probe = root.create_window(0, 0, 10, 10, 0, self.x.screen().root_depth)
+            probe.map()
+            self.x.sync()
+            try:
+                wait_for(lambda: probe.id in [w.id for w in self.windows.client_list()],
+                         timeout=0.5, what="the window manager to manage a window")
+                return
+            except TimeoutError:
+                if time.monotonic() > deadline:
+                    raise
+            finally:
+                probe.destroy()
+                self.x.sync()
+
+    def stop(self):
+        if self.x is not None:
+            self.x.close()
+            self.x = None
+        for proc in reversed(self._processes):
+            if proc.poll() is None:
+                try:
+                    os.killpg(proc.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for proc in reversed(self._processes):
+            for stream in (proc.stdin, proc.stdout):
+                if stream is not None:
+                    stream.close()
+            try:
+                proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(proc.pid, signal.SIGKILL)
+                proc.wait()
+        self._processes.clear()
+        for stream in self._files:
+            stream.close()
+        self._files.clear()
+        for pid in self._faketime_pids:
+            # What libfaketime leaves behind for each process it ran in.
+            for leftover in glob.glob(f"/dev/shm/*faketime_s*_{pid}"):
+                os.remove(leftover)
+        self._faketime_pids.clear()
+        if self.runtime_dir:
+            shutil.rmtree(self.runtime_dir, ignore_errors=True)
+            self.runtime_dir = None
+
+
+def _tail(log):
+    log.flush()
+    log.seek(0)
+    return " | ".join(log.read().strip().splitlines()[-3:])

@@ -1,0 +1,108 @@
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+"""What the X server and the window manager say about the windows on a
+display, and the requests a pager or a title-bar button sends them (EWMH)."""
+
+import Xlib.error
+from Xlib import X, Xatom
+from Xlib.protocol import event as xevent
+
+from .waiting import wait_for
+
+
+class WindowQueries:
+    def __init__(self, x):
+        self.x = x
+        self.root = x.screen().root
+
+    def atom(self, name):
+        return self.x.intern_atom(name)
+
+    def client_list(self):
+        """The windows the window manager manages."""
+        prop = self.root.get_full_property(self.atom("_NET_CLIENT_LIST"), Xatom.WINDOW)
+        return [self.x.create_resource_object("window", w) for w in (prop.value if prop else [])]
+
+    def title(self, window):
+        prop = window.get_full_property(self.atom("_NET_WM_NAME"), self.atom("UTF8_STRING"))
+        return prop.value.decode() if prop else None
+
+    def pid(self, window):
+        prop = window.get_full_property(self.atom("_NET_WM_PID"), Xatom.CARDINAL)
+        return prop.value[0] if prop else None
+
+    def client_origin(self, window):
+        """Where the window's client area stands on the screen."""
+        origin = window.translate_coords(self.root, 0, 0)
+        return (-origin.x, -origin.y)
+
+    def frame_extents(self, window):
+        """The frame's left, right, top and bottom widths."""
+        prop = window.get_full_property(self.atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
+        left, right, top, bottom = prop.value
+        return left, right, top, bottom
+
+    def frame_window(self, window):
+        """The window manager's frame: the ancestor that is a child of the root."""
+        while True:
+            parent = window.query_tree().parent
+            if parent.id == self.root.id:
+                return window
+            window = parent
+
+    def frame_origin(self, window):
+        """Where the window's outer top-left corner, frame included, stands:
+        the client's origin less the frame the window manager reports. Its
+        own frame window can be larger, with invisible borders."""
+        x, y = self.client_origin(window)
+        left, _, top, _ = self.frame_extents(window)
+        return (x - left, y - top)
+
+    def frame_rect(self, window):
+        """The frame's outer rectangle: x, y, width, height."""
+        x, y = self.client_origin(window)
+        left, right, top, bottom = self.frame_extents(window)
+        geometry = window.get_geometry()
+        return (x - left, y - top, geometry.width + left + right, geometry.height + top + bottom)
+
+    def stacking(self):
+        """The managed windows' ids from bottom to top, in the X server's own
+        stacking order of their frames (not every window manager keeps
+        _NET_CLIENT_LIST_STACKING up to date)."""
+        frames = {}
+        for client in self.client_list():
+            try:
+                frames[self.frame_window(client).id] = client.id
+            except Xlib.error.BadWindow:  # closed while we looked
+                pass
+        return [frames[child.id] for child in self.root.query_tree().children
+                if child.id in frames]
+
+    def _ask_window_manager(self, window, message_type, data):
+        message = xevent.ClientMessage(window=window, client_type=self.atom(message_type),
+                                       data=(32, data))
+        self.root.send_event(message, event_mask=X.SubstructureRedirectMask
+                             | X.SubstructureNotifyMask)
+        self.x.flush()
+
+    def close(self, window):
+        """Asks the window manager to close the window, as its close button does."""
+        self._ask_window_manager(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2, 0, 0, 0])
+
+    def raise_window(self, window):
+        """Brings a window to the front, as a click on a visible part of it
+        would: it asks for the window to be made active, and where the window
+        manager does not raise an active window (fluxbox, icewm), asks for
+        it to be restacked on top."""
+        for message_type, data in (("_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0, 0, 0]),
+                                   ("_NET_RESTACK_WINDOW", [2, 0, X.Above, 0, 0])):
+            self._ask_window_manager(window, message_type, data)
+            try:
+                wait_for(lambda: self.stacking()[-1:] == [window.id], timeout=2,
+                         what="the window raised")
+                return
+            except TimeoutError:
+                if message_type == "_NET_RESTACK_WINDOW":
+                    raise
