@@ -16,25 +16,26 @@ DIST_DIR ?= .
 # the README's.
 SCREENSHOT ?= $(BUILD_DIR)/screenshot.png
 
-BUILD_PACKAGES := cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
+BUILD_PACKAGES := cmake ninja-build g++ qt6-base-dev libx11-dev fonts-dejavu-core
 # A private X server with a window manager, for `make run` without a display.
 VIRTUAL_DISPLAY_PACKAGES := xvfb xauth openbox
 # The end-to-end tests drive the game on a private X server through XTest,
-# read it through the accessibility bus, and speed up its clock.
+# read it through the accessibility bus, speed up its clock, set the keyboard's
+# repeat with xset and load every core with stress-ng.
 DESKTOP_TEST_PACKAGES := $(VIRTUAL_DISPLAY_PACKAGES) python3 python3-xlib dbus \
-	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi faketime libfaketime
+	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi faketime libfaketime \
+	x11-xserver-utils stress-ng
 # The desktop matrix: the window managers of the desktops Linux players run,
 # and GNOME's mutter as a Wayland server with XWayland. fluxbox sets its
 # wallpaper with feh, which it recommends; without a wallpaper setter it puts
 # up a message window over the desktop that takes clicks and keys.
-DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) x11-xserver-utils xfwm4 xfconf metacity \
+DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) xfwm4 xfconf metacity \
 	mutter xwayland kwin-x11 kwin-style-breeze icewm fluxbox feh orca procps
 # The checks a distribution makes: Debian's package checker, the REUSE
 # licence check, the desktop entry and AppStream validators, manual pages.
 PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian reuse man-db
 TEST_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
-BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev libx11-dev \
-	libxtst-dev stress-ng
+BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev libxtst-dev
 
 # The end-to-end harness, for the scripts that drive the game outside CTest.
 HARNESS := PYTHONPATH=$(CURDIR)/tests/e2e PYTHONDONTWRITEBYTECODE=1

@@ -5,22 +5,78 @@
 #include "application.h"
 
 #include "accessiblewindows.h"
+#include "commandline.h"
+#include "displayfailure.h"
 #include "errorreport.h"
+#include "keyrepeat.h"
 #include "platformchoice.h"
 #include "windowinstances.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <memory>
+#include <string_view>
+#include <vector>
+
 namespace traven {
+namespace {
+
+constexpr int kUsageExitStatus = 2;
+
+// Answers what the command line asks short of playing; the exit status, or
+// -1 to play.
+int answerCommandLine(const CommandLine& command)
+{
+    switch (command.action) {
+    case CommandLine::Action::Help:
+        std::fputs(usage().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::printf("traven %s\n", TRAVEN_DISPLAY_VERSION);
+        return 0;
+    case CommandLine::Action::Error:
+        std::fprintf(stderr, "traven: %s\nTry 'traven --help' for more information.\n",
+                     command.error.c_str());
+        return kUsageExitStatus;
+    case CommandLine::Action::Play:
+        break;
+    }
+    return -1;
+}
+
+DisplayRequest displayRequest(const CommandLine& command)
+{
+    return {command.platform.empty() ? qEnvironmentVariable("QT_QPA_PLATFORM").toStdString()
+                                     : command.platform,
+            command.display.empty() ? qEnvironmentVariable("DISPLAY").toStdString()
+                                    : command.display,
+            qEnvironmentVariable("WAYLAND_DISPLAY").toStdString()};
+}
+
+} // namespace
 
 int runApplication(int argc, char* argv[], const std::function<void(WindowInstances&)>& prepare)
 {
+    const CommandLine command =
+        readCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (const int status = answerCommandLine(command); status >= 0)
+        return status;
+    if (!namesADisplay(displayRequest(command))) {
+        std::fprintf(stderr, "%s\n",
+                     describeDisplayFailure(displayRequest(command), false).c_str());
+        return kNoDisplayExitStatus;
+    }
+
     choosePlatform();
+    auto opening = std::make_unique<DisplayOpening>(displayRequest(command));
     QApplication app(argc, argv);
+    opening.reset();
     QApplication::setApplicationName(QStringLiteral("traven"));
     QApplication::setApplicationVersion(QStringLiteral(TRAVEN_DISPLAY_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TRAVEN_APP_ID));
 
+    askForKeyRepeatsWithoutReleases();
     installAccessibleWindows();
     WindowInstances windows(reportRunTimeFailure);
     if (prepare)

@@ -72,12 +72,14 @@ class Desktop:
     def __exit__(self, *exc):
         self.session.stop()
 
-    def start_game(self, faketime=None, faketime_file=None, binary=None, args=()):
-        """Starts the game. faketime (libfaketime's FAKETIME format, such as
-        "+0 x10") runs all its clocks at another time or pace; faketime_file
-        names a file whose offset ("+0", "-3600") its wall clock follows from
-        moment to moment, while its monotonic clocks stay real."""
-        env = dict(self.session.env)
+    def start_game(self, faketime=None, faketime_file=None, binary=None, args=(), unset=()):
+        """Starts the game, with args on its command line and without the
+        environment variables named in unset. faketime (libfaketime's
+        FAKETIME format, such as "+0 x10") runs all its clocks at another
+        time or pace; faketime_file names a file whose offset ("+0", "-3600")
+        its wall clock follows from moment to moment, while its monotonic
+        clocks stay real."""
+        env = {name: value for name, value in self.session.env.items() if name not in unset}
         if faketime or faketime_file:
             env.update(LD_PRELOAD=_libfaketime(), NO_FAKE_STAT="1")
         if faketime:

@@ -1,0 +1,65 @@
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+"""Space held down on a real X server whose keyboard repeats, as every
+desktop's does: one press is one click, however long the key is held and
+however busy the machine is."""
+
+import os
+import signal
+import subprocess
+import time
+import unittest
+
+from Xlib import X, XK
+
+from harness import enter_desktop
+
+# A quick repeat, quicker than the X server's own default of 660 ms and 25 a
+# second, which desktops' keyboard settings offer.
+REPEAT_DELAY_MS, REPEAT_PER_SECOND = 250, 30
+HOLD_SECONDS = 2
+HOLDS = 3
+# What the game may still be handling when the key comes up.
+SETTLE_SECONDS = 0.5
+
+
+class HeldSpace(unittest.TestCase):
+    def setUp(self):
+        self.desktop = enter_desktop(self, accessibility=True)
+        subprocess.run(["xset", "r", "rate", str(REPEAT_DELAY_MS), str(REPEAT_PER_SECOND)],
+                       env=self.desktop.session.env, check=True, timeout=30)
+        keyboard = self.desktop.session.x.get_keyboard_control()
+        self.assertEqual(keyboard.global_auto_repeat, X.AutoRepeatModeOn)
+        # The game's clock runs ten times slower: no game ends meanwhile.
+        self.game = self.desktop.start_game(faketime="+0 x0.1")
+
+    def counts_per_hold(self):
+        counts = []
+        for _ in range(HOLDS):
+            before = self.game.count()
+            self.desktop.input.hold_key(XK.XK_space, HOLD_SECONDS)
+            self.game.wait_for_count(before + 1)
+            time.sleep(SETTLE_SECONDS)
+            counts.append(self.game.count() - before)
+        return counts
+
+    def test_a_held_space_counts_once(self):
+        self.assertEqual(self.counts_per_hold(), [1] * HOLDS)
+        self.assertEqual(self.game.output(), "")
+
+    # Runs alone: it loads every core of the machine.
+    def test_a_held_space_counts_once_with_every_core_busy_under_load(self):
+        load = subprocess.Popen(["stress-ng", "--cpu", "0", "--timeout", "600", "--quiet"],
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL, start_new_session=True)
+        self.addCleanup(load.wait, timeout=30)
+        self.addCleanup(os.killpg, load.pid, signal.SIGTERM)
+        time.sleep(1)  # every worker running
+        self.assertIsNone(load.poll(), "stress-ng did not start")
+        self.assertEqual(self.counts_per_hold(), [1] * HOLDS)
+
+
+if __name__ == "__main__":
+    unittest.main()
