@@ -8,7 +8,9 @@
 #include "controls.h"
 #include "twips.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 
 namespace traven {
 namespace {
@@ -56,8 +58,10 @@ Form1::Form1(QWidget* parent)
     Label1->setFont(sansSerifStandIn(8.25));
     Label1->setAlignment(Qt::AlignCenter);
 
-    // The first position is the client area's; later moves place the frame.
-    setGeometry(toPixels(kClientArea, *this));
+    // The first position is the client area's, on the primary monitor; later
+    // moves place the frame.
+    setGeometry(toPixels(kClientArea, *this)
+                    .translated(QGuiApplication::primaryScreen()->geometry().topLeft()));
     setFixedSize(size());
     command1->setFocus();
 }

@@ -7,10 +7,13 @@
 #include "failure.h"
 #include "form1.h"
 #include "form2.h"
+#include "frameplacement.h"
 #include "twips.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 namespace traven {
@@ -22,13 +25,23 @@ namespace {
 // when the window moves, so a window manager that decorates the window after
 // it first appears (fluxbox) would leave that copy empty until the first jump,
 // and the first jump would land the title bar off the screen.
-QPoint frameOffset(const QWidget& window)
+QMargins frameMargins(const QWidget& window)
 {
     const QWindow* handle = window.windowHandle();
-    if (handle == nullptr)
-        return {};
-    const QMargins frame = handle->frameMargins();
+    return handle == nullptr ? QMargins() : handle->frameMargins();
+}
+
+QPoint frameOffset(const QWidget& window)
+{
+    const QMargins frame = frameMargins(window);
     return {frame.left(), frame.top()};
+}
+
+// The monitor the desktop treats as the main one; the moves measure from its
+// top-left corner.
+QScreen& primaryMonitor()
+{
+    return *QGuiApplication::primaryScreen();
 }
 
 } // namespace
@@ -79,9 +92,11 @@ void QtGamePlatform::setCaption(Caption which, const std::string& text)
 
 QPoint& QtGamePlatform::pendingMove()
 {
-    // Left and Top are those of the frame's outer corner.
+    // Left and Top are those of the frame's outer corner, from the primary
+    // monitor's top-left corner.
     if (!pendingMove_)
-        pendingMove_ = form1_.geometry().topLeft() - frameOffset(form1_);
+        pendingMove_ = form1_.geometry().topLeft() - frameOffset(form1_) -
+                       primaryMonitor().geometry().topLeft();
     return *pendingMove_;
 }
 
@@ -98,7 +113,11 @@ void QtGamePlatform::setTop(float twips)
 void QtGamePlatform::commitMove()
 {
     if (pendingMove_) {
-        form1_.setGeometry(QRect(*pendingMove_ + frameOffset(form1_), form1_.size()));
+        const QScreen& monitor = primaryMonitor();
+        const QSize frame = form1_.size().grownBy(frameMargins(form1_));
+        const QPoint corner =
+            placeFrame(*pendingMove_, frame, monitor.geometry(), monitor.availableGeometry());
+        form1_.setGeometry(QRect(corner + frameOffset(form1_), form1_.size()));
         pendingMove_.reset();
     }
 }
