@@ -15,6 +15,11 @@ from . import texts
 from .waiting import wait_for
 
 
+# AT-SPI's name for a push button's role: "push button" on Debian 12,
+# "button" on Debian 13.
+PUSH_BUTTON_ROLES = ("push button", "button")
+
+
 def _by_control(controls, labels_top_down):
     """Names a window's controls after the window description: the push
     button is command1, the labels go by their order from top to bottom."""
@@ -24,7 +29,7 @@ def _by_control(controls, labels_top_down):
     if len(labels) != len(labels_top_down):
         raise AssertionError(f"expected labels {labels_top_down}, found {controls}")
     named.update(zip(labels_top_down, (label["name"] for label in labels)))
-    buttons = [c["name"] for c in controls if c["role"] == "push button"]
+    buttons = [c["name"] for c in controls if c["role"] in PUSH_BUTTON_ROLES]
     if buttons:
         (named["command1"],) = buttons
     return named
