@@ -24,11 +24,13 @@ class Build:
     """What CTest tells of the build under test."""
 
     def __init__(self):
-        names = ("TRAVEN_BUILD_DIR", "TRAVEN_APP_ID", "TRAVEN_VERSION", "TRAVEN_RELEASE_DATE")
+        names = ("TRAVEN_BUILD_DIR", "TRAVEN_APP_ID", "TRAVEN_VERSION", "TRAVEN_RELEASE_DATE",
+                 "TRAVEN_HOMEPAGE")
         missing = [name for name in names if not os.environ.get(name)]
         if missing:
             raise unittest.SkipTest(f"run from CTest, which sets {', '.join(missing)}")
-        self.dir, self.app_id, self.version, self.date = (os.environ[name] for name in names)
+        self.dir, self.app_id, self.version, self.date, self.homepage = (
+            os.environ[name] for name in names)
         self.shared = [
             f"share/applications/{self.app_id}.desktop",
             f"share/icons/hicolor/32x32/apps/{self.app_id}.png",
@@ -47,6 +49,12 @@ def run(*argv, **kwargs):
         raise AssertionError(f"{' '.join(argv)} exited with {result.returncode}:\n"
                              f"{result.stdout}{result.stderr}")
     return result.stdout
+
+
+def appstream_version():
+    """appstreamcli's version as numbers: "AppStream version: 1.0.5" -> (1, 0, 5)."""
+    words = run("appstreamcli", "--version").split()
+    return tuple(int(part) for part in words[-1].split("."))
 
 
 def with_system_tools():
@@ -103,18 +111,23 @@ class InstallTree(unittest.TestCase):
         app_id = self.build.app_id
         metainfo = self.path(f"share/metainfo/{app_id}.metainfo.xml")
         run("appstreamcli", "validate", "--no-net", metainfo)
-        # Pedantic hints: only the upper-case letters of the application id.
+        # Pedantic hints: only the upper-case letters of the application id,
+        # and before AppStream 1.0 (Debian 12), which knows only the older
+        # <developer_name>, that <developer> is new to it.
         pedantic = subprocess.run(["appstreamcli", "validate", "--no-net", "--pedantic",
                                    "--no-color", metainfo], capture_output=True, text=True)
-        hints = [line for line in pedantic.stdout.splitlines() if line[:2] in ("E:", "W:",
-                                                                               "I:", "P:")]
-        self.assertEqual([hint.split()[2] for hint in hints], ["cid-contains-uppercase-letter"],
-                         pedantic.stdout)
+        hints = [line.split(None, 2)[2] for line in pedantic.stdout.splitlines()
+                 if line[:2] in ("E:", "W:", "I:", "P:")]
+        expected = [f"cid-contains-uppercase-letter {app_id}"]
+        if appstream_version() < (1, 0):
+            expected.append("unknown-tag developer")
+        self.assertEqual(hints, expected, pedantic.stdout)
         root = ElementTree.parse(metainfo).getroot()
         self.assertEqual(root.findtext("id"), app_id)
         self.assertEqual(root.findtext("project_license"), "MIT")
         self.assertEqual(root.findtext("metadata_license"), "CC0-1.0")
-        self.assertEqual(root.findtext("developer_name"), "The TRAVEN developers")
+        self.assertEqual(root.findtext("developer/name"), "The TRAVEN developers")
+        self.assertEqual(root.findtext("url[@type='homepage']"), self.build.homepage)
         self.assertEqual(root.find("launchable").text, f"{app_id}.desktop")
         self.assertEqual(root.findtext("provides/binary"), "traven")
         self.assertEqual(root.find("content_rating").get("type"), "oars-1.1")

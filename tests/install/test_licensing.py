@@ -84,6 +84,11 @@ class Licensing(unittest.TestCase):
     def test_every_file_has_its_licence_and_copyright_by_reuse(self):
         result = reuse("lint", root=self.root)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        # Nothing that a later reuse will stop reading (such as .reuse/dep5),
+        # only the summary's count of deprecated licences.
+        said = (result.stdout + result.stderr).splitlines()
+        self.assertEqual([line for line in said if "deprecat" in line.lower()
+                          and not line.startswith("* Deprecated licenses:")], [])
 
     def test_debian_copyright_says_what_the_files_say(self):
         result = reuse("spdx", root=self.root)
