@@ -62,27 +62,25 @@ run: build
 
 # The quick loop: the rules' and the windows' tests, headless, in seconds.
 check: build
-	ctest --test-dir $(BUILD_DIR) -L unit --output-on-failure -j $$(nproc)
+	scripts/run-ctest.sh --no-skips $(BUILD_DIR) -L unit -j $$(nproc)
 
 # Every test but the desktop matrix on the plain build, then the unit and
 # widget tests again built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test:
 	@scripts/install-deps.sh $(TEST_PACKAGES)
 	$(MAKE) build
-	ctest --test-dir $(BUILD_DIR) -LE desktops --output-on-failure -j $$(nproc)
+	scripts/run-ctest.sh --no-skips $(BUILD_DIR) -LE desktops -j $$(nproc)
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAVEN_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR)
-	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $$(nproc)
+	scripts/run-ctest.sh --no-skips $(SANITIZE_DIR) -j $$(nproc)
 
 # The end-to-end tests under every desktop of the matrix, one after the other;
-# CTest reports each desktop's modules as they finish, and counts them. CTest
-# shows no output of a skipped test, so the reasons of the skips follow.
+# CTest reports each desktop's modules as they finish, and counts them. A
+# desktop that cannot start here is skipped, with its reason.
 test-desktops:
 	@scripts/install-deps.sh $(BUILD_PACKAGES) $(DESKTOP_MATRIX_PACKAGES)
 	$(MAKE) build
-	@ctest --test-dir $(BUILD_DIR) -L desktops --output-on-failure; status=$$?; \
-		grep -ho "skipped '.*'" $(BUILD_DIR)/Testing/Temporary/LastTest.log | sort -u; \
-		exit $$status
+	scripts/run-ctest.sh $(BUILD_DIR) -L desktops
 
 bench:
 	@scripts/install-deps.sh $(BENCH_PACKAGES)

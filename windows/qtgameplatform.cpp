@@ -4,6 +4,7 @@
 
 #include "qtgameplatform.h"
 
+#include "accessiblewindows.h"
 #include "failure.h"
 #include "form1.h"
 #include "form2.h"
@@ -86,6 +87,7 @@ void QtGamePlatform::setCaption(Caption which, const std::string& text)
         break;
     case Caption::Form2_Label2:
         existingForm2().Label2->setText(caption);
+        announceResult(existingForm2());
         break;
     }
 }

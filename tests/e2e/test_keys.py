@@ -28,8 +28,8 @@ SETTLE_SECONDS = 0.5
 class HeldSpace(unittest.TestCase):
     def setUp(self):
         self.desktop = enter_desktop(self, accessibility=True)
-        subprocess.run(["xset", "r", "rate", str(REPEAT_DELAY_MS), str(REPEAT_PER_SECOND)],
-                       env=self.desktop.session.env, check=True, timeout=30)
+        self.desktop.session.run_tool(["xset", "r", "rate", str(REPEAT_DELAY_MS),
+                                       str(REPEAT_PER_SECOND)])
         keyboard = self.desktop.session.x.get_keyboard_control()
         self.assertEqual(keyboard.global_auto_repeat, X.AutoRepeatModeOn)
         # The game's clock runs ten times slower: no game ends meanwhile.

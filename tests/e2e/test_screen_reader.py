@@ -18,6 +18,35 @@ from Xlib import XK
 
 from harness import enter_desktop, texts, wait_for
 
+PRESSES = 3
+
+
+def button_said(count, utterances):
+    """Whether Orca said the button with that count: "0 push button." (Orca
+    43) or "0 button." (Orca 48)."""
+    return any(line in (f"{count} push button.", f"{count} button.") for line in utterances)
+
+
+def said_in_full(text, utterances):
+    """Where Orca said the text, as one utterance or as one run of
+    consecutive ones (with or without a closing full stop); None if not."""
+    for start in range(len(utterances)):
+        run = ""
+        for line in utterances[start:]:
+            run = f"{run} {line.rstrip('.')}".strip()
+            if run == text:
+                return start
+            if not text.startswith(run):
+                break
+    return None
+
+
+def expected_failure_before_qt(major, minor):
+    """An expected failure where the game is built with a Qt older than
+    major.minor, as CTest says in TRAVEN_QT_VERSION."""
+    found = tuple(int(part) for part in os.environ.get("TRAVEN_QT_VERSION", "0").split(".")[:2])
+    return unittest.expectedFailure if found < (major, minor) else (lambda test: test)
+
 
 class ScreenReader(unittest.TestCase):
     def setUp(self):
@@ -67,7 +96,7 @@ class ScreenReader(unittest.TestCase):
 
     def start_game(self):
         self.game = self.desktop.start_game(faketime="+0 x10")
-        wait_for(lambda: "0 push button." in self.said(), timeout=30, interval=0.2,
+        wait_for(lambda: button_said(0, self.said()), timeout=30, interval=0.2,
                  what="Orca to read the button")
 
     def test_the_result_window_is_read_out_in_reading_order(self):
@@ -79,26 +108,29 @@ class ScreenReader(unittest.TestCase):
             presses += 1
             wait_for(lambda: self.game.count() in (presses, 0), what=f"press {presses} counted")
             time.sleep(0.3)
-        expected = f"{texts.RESULT_HEADING} {presses} {texts.RESULT_UNIT}."
-        wait_for(lambda: expected in self.said_since(before), timeout=20, interval=0.2,
+        expected = f"{texts.RESULT_HEADING} {presses} {texts.RESULT_UNIT}"
+        wait_for(lambda: said_in_full(expected, self.said_since(before)) is not None, timeout=20,
+                 interval=0.2,
                  what=f"Orca to say {expected!r}: it said {self.said_since(before)}")
         spoken = self.said_since(before)
         self.assertIn("alert Form2.", spoken)
-        self.assertLess(spoken.index("alert Form2."), spoken.index(expected))
+        self.assertLess(spoken.index("alert Form2."), said_in_full(expected, spoken))
         # The start second kept out of sight is never read out.
         start_second = str(self.game.start_second())
         self.assertFalse([line for line in self.said() if start_second in line.split()])
 
-    # Qt 6.4 reports a caption change with the object rather than the new
-    # name, and Orca 43 cannot speak that; see the README.
-    @unittest.expectedFailure
+    # Qt before 6.8 (Debian 12's 6.4) reports a caption change with the
+    # object rather than the new name, and Orca cannot speak that; see the
+    # README. Qt 6.8 sends the name.
+    @expected_failure_before_qt(6, 8)
     def test_each_press_is_followed_by_the_new_count(self):
         self.start_game()
-        before = len(self.said())
-        self.desktop.input.press_key(XK.XK_space)
-        self.game.wait_for_count(1)
-        wait_for(lambda: any(re.fullmatch(r"1\b.*", line) for line in self.said_since(before)),
-                 timeout=5, interval=0.2, what="Orca to say the count")
+        for count in range(1, PRESSES + 1):
+            before = len(self.said())
+            self.desktop.input.press_key(XK.XK_space)
+            self.game.wait_for_count(count)
+            wait_for(lambda: button_said(count, self.said_since(before)), timeout=5,
+                     interval=0.2, what=f"Orca to say the count {count}")
 
 
 if __name__ == "__main__":

@@ -5,7 +5,6 @@
 """Where the main window goes on screens other than one large monitor: two
 monitors side by side with the right one primary, and a 640x480 screen."""
 
-import subprocess
 import unittest
 
 from harness import Desktop, texts
@@ -21,8 +20,8 @@ class Screens(unittest.TestCase):
             # Two monitors of 1024x768 side by side, the right one primary
             # (the asterisk), as a desktop's display settings make them.
             for name, left in (("left", 0), ("*right", 1024)):
-                subprocess.run(["xrandr", "--setmonitor", name, f"1024/271x768/203+{left}+0",
-                                "none"], env=desktop.session.env, check=True, timeout=30)
+                desktop.session.run_tool(["xrandr", "--setmonitor", name,
+                                          f"1024/271x768/203+{left}+0", "none"])
             game = desktop.start_game(faketime="+0 x0.1")
             origin = texts.FORM1_CLIENT_ORIGIN
             self.assertEqual(desktop.windows.client_origin(game.form1),

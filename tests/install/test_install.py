@@ -6,16 +6,16 @@
 desktop and Debian use to validate them."""
 
 import email.utils
+import glob
 import gzip
 import os
+import shutil
 import struct
 import subprocess
 import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 from configparser import ConfigParser
-
-from harness import Desktop
 
 SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -40,6 +40,20 @@ class Build:
             "share/doc/traven/copyright",
             "share/doc/traven/changelog.gz",
         ]
+
+
+# The Debian package of each tool, for the reason of a skip where one is
+# missing, as in a distribution's build root.
+TOOL_PACKAGES = {"desktop-file-validate": "desktop-file-utils", "appstreamcli": "appstream",
+                 "man": "man-db", "lintian": "lintian", "dpkg-buildflags": "dpkg-dev",
+                 "file": "file", "ninja": "ninja-build"}
+
+
+def need(*tools):
+    """Skips the test where a tool it runs is not installed."""
+    for tool in tools:
+        if shutil.which(tool) is None:
+            raise unittest.SkipTest(f"{tool} ({TOOL_PACKAGES.get(tool, tool)}) is not installed")
 
 
 def run(*argv, **kwargs):
@@ -92,6 +106,7 @@ class InstallTree(unittest.TestCase):
         self.assertTrue(os.access(self.path("bin/traven"), os.X_OK))
 
     def test_desktop_entry_validates_and_names_the_game(self):
+        need("desktop-file-validate")
         app_id = self.build.app_id
         entry_file = self.path(f"share/applications/{app_id}.desktop")
         self.assertEqual(run("desktop-file-validate", entry_file), "")
@@ -108,6 +123,7 @@ class InstallTree(unittest.TestCase):
             self.assertTrue(entry[key], key)
 
     def test_metainfo_validates_and_declares_its_licences(self):
+        need("appstreamcli")
         app_id = self.build.app_id
         metainfo = self.path(f"share/metainfo/{app_id}.metainfo.xml")
         run("appstreamcli", "validate", "--no-net", metainfo)
@@ -139,6 +155,7 @@ class InstallTree(unittest.TestCase):
                          (self.build.version, self.build.date))
 
     def test_manual_page_reads_without_warnings(self):
+        need("man")
         page = self.path("share/man/man6/traven.6.gz")
         result = subprocess.run(["man", "--warnings", "-l", page], capture_output=True,
                                 text=True, env=dict(os.environ, MANWIDTH="80"))
@@ -168,6 +185,7 @@ class DebianPackage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.build = Build()
+        need("dpkg-buildflags", "ninja", "file")
         cls.tmp = tempfile.TemporaryDirectory()
         build = os.path.join(cls.tmp.name, "build")
         run(os.path.join(SOURCE, "scripts", "build-package.sh"), build)
@@ -203,6 +221,7 @@ class DebianPackage(unittest.TestCase):
             self.assertIn(", stripped", described)
 
     def test_lintian_finds_no_error_or_warning(self):
+        need("lintian")
         result = subprocess.run(["lintian", "--pedantic", "--info", self.package],
                                 capture_output=True, text=True)
         flagged = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")]
@@ -210,6 +229,8 @@ class DebianPackage(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
     def test_dependencies_resolve_on_a_machine_with_nothing_installed(self):
+        if not glob.glob("/var/lib/apt/lists/*_Packages*"):
+            self.skipTest("apt has no package lists here (apt-get update makes them)")
         # apt plans the install as it would on a machine with an empty
         # package database, from this machine's package lists.
         with tempfile.NamedTemporaryFile() as empty_status:
@@ -220,6 +241,10 @@ class DebianPackage(unittest.TestCase):
             self.assertIn(package, installs)
 
     def test_installs_into_a_scratch_root_starts_and_purges_without_a_trace(self):
+        try:
+            from harness import Desktop
+        except ModuleNotFoundError as missing:
+            self.skipTest(f"the end-to-end harness cannot load: {missing}")
         with tempfile.TemporaryDirectory() as root:
             admin = os.path.join(root, "var/lib/dpkg")
             for folder in ("info", "updates", "triggers"):

@@ -74,6 +74,8 @@ def licence_by_copyright(paragraphs, path):
 class Licensing(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        if shutil.which("reuse") is None:
+            raise unittest.SkipTest("reuse is not installed")
         cls.tmp = tempfile.TemporaryDirectory()
         cls.root = source_tree(cls.tmp.name)
 

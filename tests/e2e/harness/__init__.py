@@ -17,12 +17,24 @@ environment until a desktop starts.
     waiting.py        wait_for, with a deadline
     __main__.py       runs test modules for CTest: python3 -m harness MODULE"""
 
-from . import texts
-from .desktop import Desktop, enter_desktop, game_binary
-from .desktops import DESKTOPS
-from .game import Game
-from .session import DesktopUnavailable
-from .waiting import wait_for
+import importlib
 
-__all__ = ["DESKTOPS", "Desktop", "DesktopUnavailable", "Game", "enter_desktop",
-           "game_binary", "texts", "wait_for"]
+# What the package offers, loaded on first use, so that its runner
+# (__main__.py) can say which Python module is missing before anything
+# imports it.
+_EXPORTS = {
+    "DESKTOPS": "desktops",
+    "Desktop": "desktop",
+    "DesktopUnavailable": "session",
+    "Game": "game",
+    "enter_desktop": "desktop",
+    "game_binary": "desktop",
+    "wait_for": "waiting",
+}
+__all__ = sorted([*_EXPORTS, "texts"])
+
+
+def __getattr__(name):
+    if name not in _EXPORTS:
+        raise AttributeError(f"module {__name__!r} has no attribute {name!r}")
+    return getattr(importlib.import_module(f".{_EXPORTS[name]}", __name__), name)

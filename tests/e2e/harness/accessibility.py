@@ -5,21 +5,26 @@
 """A screen reader's view of a session: accessibility turned on, and the
 game's windows read through the accessibility bus."""
 
+import importlib.util
 import json
 import os
 import subprocess
 import sys
+
+from .session import DesktopUnavailable
 
 READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_reader.py")
 
 
 class AccessibilityReader:
     def __init__(self, session):
+        if importlib.util.find_spec("pyatspi") is None:
+            raise DesktopUnavailable("python3-pyatspi is not installed")
         # What a screen reader does when it starts: it turns accessibility on.
-        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                        "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
-                        "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
-                       env=session.env, check=True, stdout=subprocess.DEVNULL, timeout=30)
+        session.run_tool(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                          "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                          "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
+                         stdout=subprocess.DEVNULL)
         # Debian's own Python, which has the accessibility bindings.
         self._reader = session.spawn([sys.executable, READER], env=session.env,
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)

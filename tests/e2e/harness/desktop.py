@@ -11,7 +11,7 @@ import os
 import subprocess
 
 from .accessibility import AccessibilityReader
-from .desktops import KINDS, chosen_desktop, in_matrix
+from .desktops import KINDS, chosen_desktop
 from .game import Game
 from .session import DesktopUnavailable, Session
 from .xinput import Input
@@ -94,12 +94,10 @@ class Desktop:
 
 
 def enter_desktop(test, **kwargs):
-    """The desktop for a test, stopped when the test ends. In the desktop
-    matrix a desktop that cannot start here skips the test with the reason;
-    the default desktop must start."""
+    """The desktop for a test, stopped when the test ends. A desktop that
+    cannot start here skips the test, with the desktop's name and the reason."""
     try:
         return test.enterContext(Desktop(**kwargs))
     except DesktopUnavailable as reason:
-        if in_matrix():
-            test.skipTest(f"{chosen_desktop().name}: {reason}")
-        raise
+        name = kwargs.get("desktop") or chosen_desktop().name
+        raise DesktopUnavailable(f"{name}: {reason}") from reason

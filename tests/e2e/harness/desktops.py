@@ -42,9 +42,3 @@ def chosen_desktop():
     if name not in KINDS:
         raise ValueError(f"unknown desktop {name!r}: one of {', '.join(DESKTOPS)}")
     return KINDS[name]
-
-
-def in_matrix():
-    """Whether the tests run as part of the desktop matrix, where a desktop
-    that cannot start here is skipped rather than failed."""
-    return "TRAVEN_DESKTOP" in os.environ

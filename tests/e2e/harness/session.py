@@ -16,6 +16,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import unittest
 
 from Xlib import Xatom, display as xdisplay
 
@@ -23,8 +24,10 @@ from .waiting import wait_for
 from .windows import WindowQueries
 
 
-class DesktopUnavailable(Exception):
-    """The desktop cannot start on this machine: a test reports it skipped."""
+class DesktopUnavailable(unittest.SkipTest):
+    """The desktop cannot start on this machine, such as a build root without
+    an X server: a test that needs it is skipped with the reason. make test,
+    which installs everything, counts a skip as a failure."""
 
 
 @contextlib.contextmanager
@@ -89,7 +92,8 @@ class Session:
             return xdisplay.Display(self.env["DISPLAY"])
 
     def spawn(self, argv, env=None, **kwargs):
-        """Starts a program that the session stops with itself."""
+        """Starts a program that the session stops with itself. A program
+        that is not installed makes the desktop unavailable."""
         kwargs.setdefault("stdin", subprocess.DEVNULL)
         try:
             proc = subprocess.Popen(argv, env=env, start_new_session=True, **kwargs)
@@ -99,11 +103,22 @@ class Session:
         return proc
 
     def spawn_faked_clock(self, argv, env, **kwargs):
-        """Starts a program that runs under libfaketime, whose leftovers the
-        session removes when it stops."""
+        """Starts the program under test, which may run under libfaketime,
+        whose leftovers the session removes when it stops. That program
+        missing is a failure, not a skip."""
+        if not os.path.isfile(argv[0]) and shutil.which(argv[0]) is None:
+            raise FileNotFoundError(f"the program under test, {argv[0]}, does not exist")
         proc = self.spawn(argv, env=env, **kwargs)
         self._faketime_pids.append(proc.pid)
         return proc
+
+    def run_tool(self, argv, **kwargs):
+        """Runs a command-line tool on the session to its end; one that is
+        not installed makes the desktop unavailable."""
+        try:
+            return subprocess.run(argv, env=self.env, check=True, timeout=30, **kwargs)
+        except FileNotFoundError as missing:
+            raise DesktopUnavailable(f"{argv[0]} is not installed") from missing
 
     def log(self, name):
         """A file in the session's folder for a program's output."""
@@ -143,8 +158,7 @@ class Session:
         self.env["DISPLAY"] = f":{number}"
         if self.kind.dpi != 96:
             # What a desktop's display settings set for a high-resolution screen.
-            subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {self.kind.dpi}\n", text=True,
-                           env=self.env, check=True, timeout=30)
+            self.run_tool(["xrdb", "-merge"], input=f"Xft.dpi: {self.kind.dpi}\n", text=True)
 
     def _start_wayland_session(self):
         os.chmod(self.runtime_dir, 0o700)

@@ -1,0 +1,38 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+# Runs CTest on a build folder and names each skipped test with its reason,
+# which CTest's own report leaves out.
+#
+#     scripts/run-ctest.sh [--no-skips] BUILD_DIR [CTEST_ARGUMENT...]
+#
+# With --no-skips a skipped test fails the run: make test installs all that
+# every test needs, so a skip there means something is missing or broken.
+set -u
+no_skips=false
+if [ "${1:-}" = "--no-skips" ]; then
+    no_skips=true
+    shift
+fi
+build_dir="$1"
+shift
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+ctest --test-dir "$build_dir" --output-on-failure "$@"
+status=$?
+# What each skipped test printed of its reason, from the log of the run.
+grep -h -E "(^skipped: |skipped '.*'$)" "$build_dir/Testing/Temporary/LastTest.log" \
+    2>/dev/null | sort -u >"$log"
+if [ -s "$log" ]; then
+    echo "Skipped, with the reasons the tests gave:"
+    sed 's/^/    /' "$log"
+    if $no_skips; then
+        echo "make test installs what every test needs: a skip here is a failure." >&2
+        [ "$status" -eq 0 ] && status=1
+    fi
+fi
+exit "$status"
