@@ -37,9 +37,9 @@ void announceResult(const Form2& form2)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (!QAccessible::isActive())
         return;
-    const QString result = QStringList{form2.Label1->text(), form2.Label2->text(),
-                                       form2.Label3->text()}
-                               .join(QLatin1Char(' '));
+    const QString result =
+        QStringList{form2.Label1->text(), form2.Label2->text(), form2.Label3->text()}.join(
+            QLatin1Char(' '));
     QAccessibleAnnouncementEvent announcement(const_cast<Form2*>(&form2), result);
     announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&announcement);
