@@ -1,0 +1,96 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+# Builds the source release as a distribution does, and checks the build:
+# the tarball of `make dist` with the packager's debian/ of
+# tests/packaging/debian, in a build root that holds only the build
+# dependencies (no X server, no Python, no lintian, no reuse), built by
+# dpkg-buildpackage without network. Its tests must pass or be skipped with
+# a reason, the hardening flags must reach the compiler, and
+# DEB_BUILD_OPTIONS=nocheck must leave the tests out. Run as root.
+#
+#     scripts/test-distribution-build.sh [RELEASE]    (bookworm unless named)
+set -eu
+release="${1:-bookworm}"
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+mirror="${TRAVEN_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+root="$scratch/root"
+
+"$source_dir/scripts/make-dist.sh" "$scratch" >/dev/null
+tarball=$(ls "$scratch"/traven-*.tar.gz)
+build_depends=$(sed -n 's/^Build-Depends: //p' "$source_dir/tests/packaging/debian/control" |
+    sed 's/([^)]*)//g; s/[[:space:]]//g')
+
+echo "Making a $release build root with: $build_depends"
+mmdebstrap --quiet --variant=buildd --include="$build_depends" "$release" "$root" "$mirror"
+
+# Runs a command in the root, with no network, in namespaces of its own.
+in_root() {
+    unshare --net --mount --pid --fork --propagation private sh -c '
+        root="$1"; shift
+        mount -t proc proc "$root/proc"
+        mount --rbind /dev "$root/dev"
+        mount -t tmpfs tmpfs "$root/dev/shm"
+        mount -t tmpfs tmpfs "$root/tmp"
+        exec chroot "$root" env -i HOME=/build PATH=/usr/bin:/bin:/usr/sbin:/sbin \
+            LANG=C.UTF-8 "$@"
+    ' sh "$root" "$@"
+}
+
+# Unpacks the release with the packager's debian/ and builds the package;
+# the log is left in $scratch/build-$1.log.
+build() {
+    rm -rf "$root/build"
+    mkdir "$root/build"
+    tar -xzf "$tarball" -C "$root/build"
+    tree=$(basename "$tarball" .tar.gz)
+    cp -r "$source_dir/tests/packaging/debian" "$root/build/$tree/debian"
+    cp "$source_dir/packaging/copyright" "$root/build/$tree/debian/copyright"
+    find "$root/build/$tree/debian" -name '*.license' -delete
+    if ! in_root sh -c "cd /build/$tree && DEB_BUILD_OPTIONS='$2' dpkg-buildpackage -us -uc -b" \
+        >"$scratch/build-$1.log" 2>&1; then
+        cat "$scratch/build-$1.log"
+        echo "test-distribution-build: dpkg-buildpackage failed ($1); its log is above" >&2
+        exit 1
+    fi
+}
+
+fail() {
+    echo "test-distribution-build: $*" >&2
+    exit 1
+}
+
+echo "Building the package with its tests"
+build with-tests ""
+log="$scratch/build-with-tests.log"
+grep -E "^ *[0-9]+/[0-9]+ Test +#" "$log" || fail "ctest ran no test"
+grep -q "tests passed, 0 tests failed" "$log" || fail "a test failed"
+for unit in test_command1_click test_form1 test_form2 test_windowinstances; do
+    grep -E "Test +#[0-9]+: $unit \.+ +Passed" "$log" >/dev/null || fail "$unit did not pass"
+done
+if grep -E "Test +#[0-9]+: (e2e|desktop|install)\..* Passed" "$log"; then
+    fail "a test that needs what a build root lacks passed there"
+fi
+grep -q -- "-fstack-protector-strong" "$log" || fail "the compiler got no -fstack-protector-strong"
+grep -q -- "-D_FORTIFY_SOURCE=" "$log" || fail "the compiler got no -D_FORTIFY_SOURCE"
+deb=$(ls "$root"/build/traven_*.deb)
+mkdir "$scratch/unpacked"
+dpkg-deb -x "$deb" "$scratch/unpacked"
+readelf -d "$scratch/unpacked/usr/bin/traven" | grep -q "BIND_NOW\|FLAGS.*NOW" ||
+    fail "the program is not linked with -z now"
+readelf -h "$scratch/unpacked/usr/bin/traven" | grep -q "DYN" || fail "the program is no PIE"
+echo "Built $(basename "$deb"): the unit and widget tests passed, the others were skipped:"
+grep -E "\*\*\*Skipped" "$log" | sed 's/^/    /'
+
+echo "Building the package with DEB_BUILD_OPTIONS=nocheck"
+build nocheck nocheck
+if grep -E "Test +#" "$scratch/build-nocheck.log"; then
+    fail "nocheck ran the tests"
+fi
+echo "test-distribution-build: passed on $release"
