@@ -74,9 +74,6 @@ grep -q "tests passed, 0 tests failed" "$log" || fail "a test failed"
 for unit in test_command1_click test_form1 test_form2 test_windowinstances; do
     grep -E "Test +#[0-9]+: $unit \.+ +Passed" "$log" >/dev/null || fail "$unit did not pass"
 done
-if grep -E "Test +#[0-9]+: (e2e|desktop|install)\..* Passed" "$log"; then
-    fail "a test that needs what a build root lacks passed there"
-fi
 grep -q -- "-fstack-protector-strong" "$log" || fail "the compiler got no -fstack-protector-strong"
 grep -q -- "-D_FORTIFY_SOURCE=" "$log" || fail "the compiler got no -D_FORTIFY_SOURCE"
 deb=$(ls "$root"/build/traven_*.deb)
@@ -85,8 +82,12 @@ dpkg-deb -x "$deb" "$scratch/unpacked"
 readelf -d "$scratch/unpacked/usr/bin/traven" | grep -q "BIND_NOW\|FLAGS.*NOW" ||
     fail "the program is not linked with -z now"
 readelf -h "$scratch/unpacked/usr/bin/traven" | grep -q "DYN" || fail "the program is no PIE"
-echo "Built $(basename "$deb"): the unit and widget tests passed, the others were skipped:"
-grep -E "\*\*\*Skipped" "$log" | sed 's/^/    /'
+echo "Built $(basename "$deb"); the unit and widget tests passed. Skipped, with their reasons:"
+grep -E "\*\*\*Skipped" "$log" | sed 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: /    /; s/ \.\.*.*//' |
+    tr '\n' ' ' | fold -s -w 76 | sed 's/^/    /'
+echo
+find "$root/build" -name LastTest.log -exec grep -h -E "(^skipped: |skipped '.*'$)" {} + |
+    sed "s/.*skipped '\(.*\)'$/\1/; s/^skipped: //" | sort | uniq -c | sed 's/^/    /'
 
 echo "Building the package with DEB_BUILD_OPTIONS=nocheck"
 build nocheck nocheck

@@ -41,7 +41,9 @@ def main(names):
     result = unittest.TextTestRunner(verbosity=2, stream=sys.stdout).run(suite)
     if not result.wasSuccessful():
         return 1
-    if result.testsRun and len(result.skipped) == result.testsRun:
+    # A class skipped as a whole, in its setUpClass, runs none of its tests.
+    skipped_tests = sum(isinstance(test, unittest.TestCase) for test, _ in result.skipped)
+    if result.skipped and result.testsRun == skipped_tests:
         return SKIPPED
     return 0
 
