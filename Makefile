@@ -10,6 +10,8 @@ SANITIZE_DIR ?= build-asan
 RELEASE_DIR ?= build-release
 PACKAGE_DIR ?= build-package
 PREFIX ?= /usr/local
+# More settings for CMake, such as -DCMAKE_COMPILE_WARNING_AS_ERROR=ON.
+CMAKE_FLAGS ?=
 # Where `make dist` writes the source release.
 DIST_DIR ?= .
 # Where `make screenshot` saves its picture; docs/screenshot.png refreshes
@@ -41,13 +43,13 @@ BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev li
 HARNESS := PYTHONPATH=$(CURDIR)/tests/e2e PYTHONDONTWRITEBYTECODE=1
 
 .PHONY: all build run check test test-desktops package dist install uninstall screenshot \
-	bench clean format
+	bench clean format print-test-packages
 
 all: build
 
 $(BUILD_DIR)/build.ninja:
 	@scripts/install-deps.sh $(BUILD_PACKAGES)
-	cmake -S . -B $(BUILD_DIR) -G Ninja
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
 
 build: $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR)
@@ -70,7 +72,8 @@ test:
 	@scripts/install-deps.sh $(TEST_PACKAGES)
 	$(MAKE) build
 	scripts/run-ctest.sh --no-skips $(BUILD_DIR) -LE desktops -j $$(nproc)
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAVEN_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAVEN_SANITIZE=ON \
+		$(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_DIR)
 	scripts/run-ctest.sh --no-skips $(SANITIZE_DIR) -j $$(nproc)
 
@@ -110,6 +113,10 @@ uninstall:
 screenshot: build
 	@scripts/install-deps.sh $(DESKTOP_TEST_PACKAGES) metacity
 	$(HARNESS) scripts/screenshot.py $(BUILD_DIR)/app/traven $(SCREENSHOT)
+
+# What the tests need, for a root of another Debian release to install.
+print-test-packages:
+	@echo $(TEST_PACKAGES) orca procps make
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR) $(PACKAGE_DIR)

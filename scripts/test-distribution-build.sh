@@ -82,10 +82,9 @@ dpkg-deb -x "$deb" "$scratch/unpacked"
 readelf -d "$scratch/unpacked/usr/bin/traven" | grep -q "BIND_NOW\|FLAGS.*NOW" ||
     fail "the program is not linked with -z now"
 readelf -h "$scratch/unpacked/usr/bin/traven" | grep -q "DYN" || fail "the program is no PIE"
-echo "Built $(basename "$deb"); the unit and widget tests passed. Skipped, with their reasons:"
-grep -E "\*\*\*Skipped" "$log" | sed 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: /    /; s/ \.\.*.*//' |
-    tr '\n' ' ' | fold -s -w 76 | sed 's/^/    /'
-echo
+skipped=$(grep -c -E "\*\*\*Skipped" "$log" || true)
+echo "Built $(basename "$deb"): the unit and widget tests passed; $skipped tests were skipped,"
+echo "for these reasons (each with the number of tests that gave it):"
 find "$root/build" -name LastTest.log -exec grep -h -E "(^skipped: |skipped '.*'$)" {} + |
     sed "s/.*skipped '\(.*\)'$/\1/; s/^skipped: //" | sort | uniq -c | sed 's/^/    /'
 
