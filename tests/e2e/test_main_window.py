@@ -82,8 +82,11 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         cells = set()
         for _ in range(clicks):
             x, y = self.game.click_button()
-            # The frame's outer corner, frame included, within the area.
+            # The frame's outer corner, frame included, within the area, and
+            # on a whole pixel of the game's own 96 dpi (at 192 dpi, an even
+            # device pixel, whatever the width of the frame's border).
             self.assertTrue(0 <= x <= right and 0 <= y <= bottom, (x, y))
+            self.assertEqual((x % desktop.scale, y % desktop.scale), (0, 0), (x, y))
             cells.add((x * 4 // (right + 1), y * 4 // (bottom + 1)))
         # The places spread over the whole area: every one of 4 x 4 cells.
         self.assertEqual(len(cells), 16, sorted(cells))
