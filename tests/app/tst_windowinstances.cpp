@@ -73,6 +73,9 @@ void TestWindowInstances::clicksAndSpaceCountAndMoveTheWindow()
         else
             QTest::keyClick(form1.command1, Qt::Key_Space);
         QCOMPARE(form1.command1->text(), QString::number(click));
+        // The window system moves the frame; the widget hears of it from the
+        // event loop.
+        QCoreApplication::processEvents();
         const QPoint place = form1.pos();
         QVERIFY2(place.x() >= 0 && place.x() <= 533 && place.y() >= 0 && place.y() <= 399,
                  qPrintable(QString("%1,%2").arg(place.x()).arg(place.y())));
