@@ -42,7 +42,7 @@ BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev li
 # The end-to-end harness, for the scripts that drive the game outside CTest.
 HARNESS := PYTHONPATH=$(CURDIR)/tests/e2e PYTHONDONTWRITEBYTECODE=1
 
-.PHONY: all build run check test test-desktops package dist install uninstall screenshot \
+.PHONY: all build run check test test-install test-desktops package dist install uninstall screenshot \
 	bench clean format print-test-packages
 
 all: build
@@ -76,6 +76,12 @@ test:
 		$(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_DIR)
 	scripts/run-ctest.sh --no-skips $(SANITIZE_DIR) -j $$(nproc)
+
+# The install tree, the package and the licences alone.
+test-install:
+	@scripts/install-deps.sh $(TEST_PACKAGES)
+	$(MAKE) build
+	scripts/run-ctest.sh --no-skips $(BUILD_DIR) -L install -j $$(nproc)
 
 # The end-to-end tests under every desktop of the matrix, one after the other;
 # CTest reports each desktop's modules as they finish, and counts them. A

@@ -11,7 +11,7 @@
 #
 #     scripts/test-as-user.sh [TARGET] [USER]
 set -eu
-target="${1:-test}"
+target="${1:-test-install}"
 user="${2:-traven-tester}"
 cd "$(dirname "$0")/.."
 

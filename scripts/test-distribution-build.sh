@@ -10,7 +10,8 @@
 # dependencies (no X server, no Python, no lintian, no reuse), built by
 # dpkg-buildpackage without network. Its tests must pass or be skipped with
 # a reason, the hardening flags must reach the compiler, and
-# DEB_BUILD_OPTIONS=nocheck must leave the tests out. Run as root.
+# DEB_BUILD_OPTIONS=nocheck must leave the tests out. Run as root; it takes
+# a few minutes.
 #
 #     scripts/test-distribution-build.sh [RELEASE]    (bookworm unless named)
 set -eu
@@ -88,9 +89,17 @@ echo "for these reasons (each with the number of tests that gave it):"
 find "$root/build" -name LastTest.log -exec grep -h -E "(^skipped: |skipped '.*'$)" {} + |
     sed "s/.*skipped '\(.*\)'$/\1/; s/^skipped: //" | sort | uniq -c | sed 's/^/    /'
 
-echo "Building the package with DEB_BUILD_OPTIONS=nocheck"
-build nocheck nocheck
-if grep -E "Test +#" "$scratch/build-nocheck.log"; then
+# The build again as dh runs it with nocheck, on the tree just built.
+echo "Building again with DEB_BUILD_OPTIONS=nocheck"
+tree=$(basename "$tarball" .tar.gz)
+rm -f "$root/build/$tree/debian/debhelper-build-stamp"
+in_root sh -c "cd /build/$tree && DEB_BUILD_OPTIONS=nocheck debian/rules build" \
+    >"$scratch/build-nocheck.log" 2>&1 || {
+    cat "$scratch/build-nocheck.log"
+    fail "the build with nocheck failed; its log is above"
+}
+grep -q "dh_auto_test" "$scratch/build-nocheck.log" || fail "dh ran no dh_auto_test step"
+if grep -E "Test +#|Test project" "$scratch/build-nocheck.log"; then
     fail "nocheck ran the tests"
 fi
 echo "test-distribution-build: passed on $release"
