@@ -41,6 +41,9 @@ mkdir "$root/src"
 echo "Testing on $other"
 unshare --mount --pid --fork --propagation private sh -c '
     root="$1"
+    # A mount point of its own, so that namespaces made in it (the screen
+    # reader stage makes one) can set their mounts private.
+    mount --bind "$root" "$root"
     mount -t proc proc "$root/proc"
     mount -t sysfs sysfs "$root/sys"
     mount --rbind /dev "$root/dev"
