@@ -62,14 +62,14 @@ int runApplication(int argc, char* argv[], const std::function<void(WindowInstan
         readCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
     if (const int status = answerCommandLine(command); status >= 0)
         return status;
-    if (!namesADisplay(displayRequest(command))) {
-        std::fprintf(stderr, "%s\n",
-                     describeDisplayFailure(displayRequest(command), false).c_str());
+    const DisplayRequest display = displayRequest(command);
+    if (!namesADisplay(display)) {
+        std::fprintf(stderr, "%s\n", describeDisplayFailure(display, false).c_str());
         return kNoDisplayExitStatus;
     }
 
     choosePlatform();
-    auto opening = std::make_unique<DisplayOpening>(displayRequest(command));
+    auto opening = std::make_unique<DisplayOpening>(display);
     QApplication app(argc, argv);
     opening.reset();
     QApplication::setApplicationName(QStringLiteral("traven"));

@@ -14,6 +14,15 @@ CLICKS = 150
 RANGE = (533, 399)
 
 
+def frames_after_clicks(desktop, game):
+    """Clicks the button CLICKS times; the frame's rectangle after each click."""
+    frames = []
+    for _ in range(CLICKS):
+        game.click_button()
+        frames.append(desktop.windows.frame_rect(game.form1))
+    return frames
+
+
 class Screens(unittest.TestCase):
     def test_the_game_opens_and_jumps_on_the_primary_monitor(self):
         with Desktop(size=(2048, 768)) as desktop:
@@ -26,10 +35,7 @@ class Screens(unittest.TestCase):
             origin = texts.FORM1_CLIENT_ORIGIN
             self.assertEqual(desktop.windows.client_origin(game.form1),
                              (1024 + origin[0], origin[1]))
-            frames = []
-            for _ in range(CLICKS):
-                game.click_button()
-                frames.append(desktop.windows.frame_rect(game.form1))
+            frames = frames_after_clicks(desktop, game)
         xs, ys = [x for x, _, _, _ in frames], [y for _, y, _, _ in frames]
         self.assertGreaterEqual(min(xs), 1024)
         self.assertLessEqual(max(xs), 1024 + RANGE[0])
@@ -40,10 +46,7 @@ class Screens(unittest.TestCase):
     def test_a_small_screen_keeps_the_whole_frame_on_it(self):
         with Desktop(size=(640, 480)) as desktop:
             game = desktop.start_game(faketime="+0 x0.1")
-            frames = []
-            for _ in range(CLICKS):
-                game.click_button()
-                frames.append(desktop.windows.frame_rect(game.form1))
+            frames = frames_after_clicks(desktop, game)
             self.assertEqual(game.output(), "")
         for x, y, width, height in frames:
             self.assertTrue(0 <= x and x + width <= 640 and 0 <= y and y + height <= 480,
