@@ -31,17 +31,9 @@ build_depends=$(sed -n 's/^Build-Depends: //p' "$source_dir/tests/packaging/debi
 echo "Making a $release build root with: $build_depends"
 mmdebstrap --quiet --variant=buildd --include="$build_depends" "$release" "$root" "$mirror"
 
-# Runs a command in the root, with no network, in namespaces of its own.
+# Runs a command in the root, with no network.
 in_root() {
-    unshare --net --mount --pid --fork --propagation private sh -c '
-        root="$1"; shift
-        mount -t proc proc "$root/proc"
-        mount --rbind /dev "$root/dev"
-        mount -t tmpfs tmpfs "$root/dev/shm"
-        mount -t tmpfs tmpfs "$root/tmp"
-        exec chroot "$root" env -i HOME=/build PATH=/usr/bin:/bin:/usr/sbin:/sbin \
-            LANG=C.UTF-8 "$@"
-    ' sh "$root" "$@"
+    "$source_dir/scripts/in-root.sh" --no-network "$root" "$@"
 }
 
 # Unpacks the release with the packager's debian/ and builds the package;

@@ -36,25 +36,11 @@ mmdebstrap --quiet --variant=apt --skip=cleanup/apt/lists --include="$packages" 
 mkdir "$root/src"
 (cd "$source_dir" && git ls-files -z | tar --null -T - -cf -) | tar -xf - -C "$root/src"
 
-# In PID and mount namespaces of its own, with its own /proc, /dev/shm (whose
-# libfaketime files are named after process ids) and /tmp.
 echo "Testing on $other"
-unshare --mount --pid --fork --propagation private sh -c '
-    root="$1"
-    # A mount point of its own, so that namespaces made in it (the screen
-    # reader stage makes one) can set their mounts private.
-    mount --bind "$root" "$root"
-    mount -t proc proc "$root/proc"
-    mount -t sysfs sysfs "$root/sys"
-    mount --rbind /dev "$root/dev"
-    mount -t tmpfs tmpfs "$root/dev/shm"
-    mount -t tmpfs tmpfs "$root/tmp"
-    exec chroot "$root" env -i HOME=/root PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin \
-        LANG=C.UTF-8 sh -c "
-            set -e
-            cd /src
-            make test CMAKE_FLAGS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-            scripts/run-ctest.sh --no-skips build -L desktops -R \"^desktop[.]openbox[.]\"
-        "
-' sh "$root"
+"$source_dir/scripts/in-root.sh" "$root" sh -c '
+    set -e
+    cd /src
+    make test CMAKE_FLAGS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    scripts/run-ctest.sh --no-skips build -L desktops -R "^desktop[.]openbox[.]"
+'
 echo "test-other-release: passed on $other"
