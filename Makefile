@@ -51,7 +51,11 @@ $(BUILD_DIR)/build.ninja:
 	@scripts/install-deps.sh $(BUILD_PACKAGES)
 	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
 
+# CMAKE_FLAGS given to a later make reach the build folder too.
 build: $(BUILD_DIR)/build.ninja
+ifneq ($(strip $(CMAKE_FLAGS)),)
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+endif
 	cmake --build $(BUILD_DIR)
 
 # On the desktop it is started from, or on a private virtual display when

@@ -13,9 +13,11 @@
 #include "windowinstances.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,22 @@ namespace traven {
 namespace {
 
 constexpr int kUsageExitStatus = 2;
+
+int refuseCommandLine(const std::string& error)
+{
+    std::fprintf(stderr, "traven: %s\nTry 'traven --help' for more information.\n", error.c_str());
+    return kUsageExitStatus;
+}
+
+// What Qt left of the command line once it took its own options.
+std::string leftoverArguments()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    std::vector<std::string> texts;
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        texts.push_back(arguments[i].toStdString());
+    return leftoverArgumentError({texts.begin(), texts.end()});
+}
 
 // Answers what the command line asks short of playing; the exit status, or
 // -1 to play.
@@ -36,9 +54,7 @@ int answerCommandLine(const CommandLine& command)
         std::printf("traven %s\n", TRAVEN_DISPLAY_VERSION);
         return 0;
     case CommandLine::Action::Error:
-        std::fprintf(stderr, "traven: %s\nTry 'traven --help' for more information.\n",
-                     command.error.c_str());
-        return kUsageExitStatus;
+        return refuseCommandLine(command.error);
     case CommandLine::Action::Play:
         break;
     }
@@ -72,6 +88,8 @@ int runApplication(int argc, char* argv[], const std::function<void(WindowInstan
     auto opening = std::make_unique<DisplayOpening>(display);
     QApplication app(argc, argv);
     opening.reset();
+    if (const std::string error = leftoverArguments(); !error.empty())
+        return refuseCommandLine(error);
     QApplication::setApplicationName(QStringLiteral("traven"));
     QApplication::setApplicationVersion(QStringLiteral(TRAVEN_DISPLAY_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(TRAVEN_APP_ID));

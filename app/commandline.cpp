@@ -4,29 +4,15 @@
 
 #include "commandline.h"
 
-#include <algorithm>
-#include <array>
-
 namespace traven {
 namespace {
 
-// Qt's options for every program, as QGuiApplication, QApplication and the
-// X11 platform read them; Qt takes them with one dash or two.
-constexpr std::array<std::string_view, 14> kQtOptionsWithValue{
-    "-platform",        "-platformpluginpath", "-platformtheme", "-plugin",
-    "-qwindowgeometry", "-qwindowicon",        "-qwindowtitle",  "-session",
-    "-display",         "-geometry",           "-name",          "-style",
-    "-stylesheet",      "-qmljsdebugger"};
-constexpr std::array<std::string_view, 5> kQtFlags{"-reverse", "-widgetcount", "-nograb", "-dograb",
-                                                   "-sync"};
-// Those that Qt also takes as -option=value.
-constexpr std::array<std::string_view, 3> kQtOptionsWithEquals{
-    "-style=", "-stylesheet=", "-qmljsdebugger="};
-
-template <std::size_t N>
-bool isOneOf(std::string_view word, const std::array<std::string_view, N>& words)
+// Qt takes its options with one dash or two.
+std::string_view withOneDash(std::string_view argument)
 {
-    return std::find(words.begin(), words.end(), word) != words.end();
+    if (argument.size() > 2 && argument.substr(0, 2) == "--")
+        argument.remove_prefix(1);
+    return argument;
 }
 
 CommandLine failed(std::string error)
@@ -48,31 +34,25 @@ CommandLine readCommandLine(const std::vector<std::string_view>& arguments)
             return CommandLine{CommandLine::Action::Help, {}, {}, {}};
         if (argument == "-v" || argument == "--version")
             return CommandLine{CommandLine::Action::Version, {}, {}, {}};
-
-        std::string_view option = argument;
-        if (option.substr(0, 2) == "--" && option.size() > 2)
-            option.remove_prefix(1);
-        if (isOneOf(option, kQtOptionsWithValue)) {
-            if (i + 1 == arguments.size())
-                return failed("option '" + std::string(argument) + "' needs a value");
-            const std::string_view value = arguments[++i];
-            if (option == "-display")
-                result.display = value;
-            else if (option == "-platform")
-                result.platform = value;
+        // The two options whose values the game reads itself.
+        const std::string_view option = withOneDash(argument);
+        if (option != "-display" && option != "-platform")
             continue;
-        }
-        if (isOneOf(option, kQtFlags) ||
-            std::any_of(kQtOptionsWithEquals.begin(), kQtOptionsWithEquals.end(),
-                        [option](std::string_view prefix) {
-                            return option.substr(0, prefix.size()) == prefix;
-                        }))
-            continue;
-        if (argument.size() > 1 && argument[0] == '-')
-            return failed("unknown option '" + std::string(argument) + "'");
-        return failed("unexpected argument '" + std::string(argument) + "': the game takes none");
+        if (i + 1 == arguments.size())
+            return failed("option '" + std::string(argument) + "' needs a value");
+        (option == "-display" ? result.display : result.platform) = arguments[++i];
     }
     return result;
+}
+
+std::string leftoverArgumentError(const std::vector<std::string_view>& leftover)
+{
+    if (leftover.empty())
+        return {};
+    const std::string argument(leftover.front());
+    if (argument.size() > 1 && argument[0] == '-')
+        return "unknown option '" + argument + "'";
+    return "unexpected argument '" + argument + "': the game takes none";
 }
 
 std::string usage()

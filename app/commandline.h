@@ -10,20 +10,27 @@
 
 namespace traven {
 
-// What the command line asks for. The game itself takes no arguments; it
-// answers --help and --version as every Debian program does, and lets Qt's
-// own options (-display, -platform, -geometry, ...) through to Qt.
+// What the command line asks for before Qt starts. The game itself takes no
+// arguments; it answers --help and --version as every Debian program does,
+// without opening a display. Everything else goes to Qt, which takes the
+// options it knows (-display, -platform, -geometry, -title, ...); whatever Qt
+// leaves is refused afterwards, by leftoverArgumentError().
 struct CommandLine {
     enum class Action { Play, Help, Version, Error };
     Action action = Action::Play;
     // For Error: what was wrong, naming the argument.
     std::string error;
-    // The values of -display and -platform, where given.
+    // The values of -display and -platform, where given, for the message
+    // that says which display could not be opened.
     std::string display;
     std::string platform;
 };
 
 CommandLine readCommandLine(const std::vector<std::string_view>& arguments);
+
+// What is wrong with the arguments that Qt did not take, naming the first;
+// empty when Qt took them all.
+std::string leftoverArgumentError(const std::vector<std::string_view>& leftover);
 
 // The text that --help prints.
 std::string usage();

@@ -62,6 +62,13 @@ bool namesADisplay(const DisplayRequest& request)
 
 std::string describeDisplayFailure(const DisplayRequest& request, bool pluginMissing)
 {
+    // Qt then tries its Wayland platform first and X11 second; the game
+    // needs X11, and a Wayland session gives it through XWayland's DISPLAY.
+    if (request.platform.empty() && request.x11Display.empty() && !request.waylandDisplay.empty())
+        return "traven: this game runs on X11 or XWayland, and the Wayland session '" +
+               request.waylandDisplay +
+               "' offers no X display (DISPLAY is not set); start XWayland for it, or name an "
+               "X display with -display or DISPLAY (such as :0)";
     if (pluginMissing)
         return "traven: the Qt platform '" + request.platform +
                "' is not installed; -platform and QT_QPA_PLATFORM take one that is, such as "

@@ -9,7 +9,8 @@
 namespace traven {
 
 // What the program was told to open: the platform (-platform or
-// QT_QPA_PLATFORM, empty for Qt's default, X11) and the displays.
+// QT_QPA_PLATFORM; empty for Qt's own choice, which is Wayland where
+// WAYLAND_DISPLAY is set, else X11) and the displays.
 struct DisplayRequest {
     std::string platform;
     std::string x11Display;

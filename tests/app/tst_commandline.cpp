@@ -11,12 +11,26 @@ using Action = CommandLine::Action;
 
 Q_DECLARE_METATYPE(Action)
 
+namespace {
+
+std::vector<std::string> toStrings(const QStringList& arguments)
+{
+    std::vector<std::string> texts;
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toStdString());
+    return texts;
+}
+
+} // namespace
+
 class TestCommandLine : public QObject {
     Q_OBJECT
 
 private slots:
     void readsWhatTheCommandLineAsks_data();
     void readsWhatTheCommandLineAsks();
+    void refusesWhatQtLeft_data();
+    void refusesWhatQtLeft();
 };
 
 void TestCommandLine::readsWhatTheCommandLineAsks_data()
@@ -35,17 +49,25 @@ void TestCommandLine::readsWhatTheCommandLineAsks_data()
     QTest::newRow("Qt's display") << QStringList{"-display", ":1"} << Action::Play << ":1";
     QTest::newRow("Qt's option with two dashes")
         << QStringList{"--display", ":2"} << Action::Play << ":2";
-    QTest::newRow("Qt's flags and option=value")
-        << QStringList{"-reverse", "-style=fusion", "-geometry", "200x100+5+5"} << Action::Play
-        << "";
-    // A value that looks like an option is still the option's value.
-    QTest::newRow("a value like an option")
-        << QStringList{"-qwindowtitle", "--help"} << Action::Play << "";
-    QTest::newRow("unknown option") << QStringList{"--fast"} << Action::Error << "'--fast'";
-    QTest::newRow("unknown short option") << QStringList{"-x"} << Action::Error << "'-x'";
-    QTest::newRow("a Qt option without its value")
+    // Left to Qt, which takes what it knows; what it leaves is refused later.
+    QTest::newRow("other options")
+        << QStringList{"-title", "x", "--fast", "30"} << Action::Play << "";
+    QTest::newRow("the display without its value")
         << QStringList{"-display"} << Action::Error << "needs a value";
-    QTest::newRow("an argument") << QStringList{"30"} << Action::Error << "'30'";
+}
+
+void TestCommandLine::refusesWhatQtLeft_data()
+{
+    QTest::addColumn<QStringList>("leftover");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("nothing") << QStringList{} << "";
+    QTest::newRow("an option") << QStringList{"--fast", "30"} << "unknown option '--fast'";
+    QTest::newRow("a short option") << QStringList{"-x"} << "unknown option '-x'";
+    QTest::newRow("an argument") << QStringList{"30"}
+                                 << "unexpected argument '30': the game takes none";
+    QTest::newRow("a lone dash") << QStringList{"-"}
+                                 << "unexpected argument '-': the game takes none";
 }
 
 void TestCommandLine::readsWhatTheCommandLineAsks()
@@ -54,15 +76,22 @@ void TestCommandLine::readsWhatTheCommandLineAsks()
     QFETCH(Action, action);
     QFETCH(QString, detail);
 
-    std::vector<std::string> texts;
-    for (const QString& argument : arguments)
-        texts.push_back(argument.toStdString());
+    const std::vector<std::string> texts = toStrings(arguments);
     const CommandLine command = readCommandLine({texts.begin(), texts.end()});
     QCOMPARE(command.action, action);
     if (action == Action::Error)
         QVERIFY2(QString::fromStdString(command.error).contains(detail), command.error.c_str());
     else
         QCOMPARE(QString::fromStdString(command.display), detail);
+}
+
+void TestCommandLine::refusesWhatQtLeft()
+{
+    QFETCH(QStringList, leftover);
+    QFETCH(QString, error);
+
+    const std::vector<std::string> texts = toStrings(leftover);
+    QCOMPARE(QString::fromStdString(leftoverArgumentError({texts.begin(), texts.end()})), error);
 }
 
 QTEST_MAIN(TestCommandLine)

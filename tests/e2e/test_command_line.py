@@ -19,31 +19,46 @@ NO_SUCH_DISPLAY = ":987"
 
 def run_game(*args, unset=(), **env):
     environment = {name: value for name, value in os.environ.items() if name not in unset}
-    environment.update(LANG="C.UTF-8", **env)
+    environment.update({"LANG": "C.UTF-8", **env})
     return subprocess.run([game_binary(), *args], env=environment, capture_output=True,
                           text=True, timeout=30, stdin=subprocess.DEVNULL)
 
 
+USAGE_HINT = "Try 'traven --help' for more information.\n"
+
+
 class CommandLine(unittest.TestCase):
-    def test_answers_and_errors_open_no_window(self):
+    def test_help_and_version_open_no_display(self):
         version = os.environ.get("TRAVEN_VERSION")
         if not version:
             self.fail("TRAVEN_VERSION names no version; CTest sets it")
         rows = [
-            (["--help"], 0, "Usage: traven [Qt options]\n", ""),
-            (["-h"], 0, "Usage: traven [Qt options]\n", ""),
-            (["--version"], 0, f"traven {version}\n", ""),
-            (["--fast"], 2, "", "traven: unknown option '--fast'\n"
-                                "Try 'traven --help' for more information.\n"),
-            (["30"], 2, "", "traven: unexpected argument '30': the game takes none\n"
-                            "Try 'traven --help' for more information.\n"),
+            (["--help"], "Usage: traven [Qt options]\n"),
+            (["-h"], "Usage: traven [Qt options]\n"),
+            (["--version"], f"traven {version}\n"),
+            (["-title", "x", "-v"], f"traven {version}\n"),
         ]
-        for args, status, out, err in rows:
+        for args, out in rows:
             with self.subTest(args=args):
                 result = run_game(*args, DISPLAY=NO_SUCH_DISPLAY)
-                self.assertEqual(result.returncode, status, result.stderr)
+                self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertTrue(result.stdout.startswith(out), result.stdout)
-                self.assertEqual(result.stderr, err)
+                self.assertEqual(result.stderr, "")
+
+    def test_what_qt_does_not_take_is_refused_with_status_2(self):
+        desktop = enter_desktop(self)
+        rows = [
+            (["--fast"], "traven: unknown option '--fast'\n"),
+            (["-title", "x", "-x"], "traven: unknown option '-x'\n"),
+            (["30"], "traven: unexpected argument '30': the game takes none\n"),
+            (["-display"], "traven: option '-display' needs a value\n"),
+        ]
+        for args, err in rows:
+            with self.subTest(args=args):
+                result = run_game(*args, **desktop.session.env)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(result.stderr, err + USAGE_HINT)
 
     def test_a_display_that_cannot_be_opened_is_one_line_and_status_1(self):
         rows = [
@@ -54,6 +69,11 @@ class CommandLine(unittest.TestCase):
             ((), ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"), {"DISPLAY": NO_SUCH_DISPLAY},
              f"traven: cannot open the X display '{NO_SUCH_DISPLAY}'"),
             (("-platform", "nonsense"), (), {}, "traven: the Qt platform 'nonsense' is not"),
+            # A Wayland session without XWayland, and no Qt Wayland platform
+            # needed to say so.
+            ((), ("DISPLAY", "QT_QPA_PLATFORM"), {"WAYLAND_DISPLAY": "wayland-traven-none"},
+             "traven: this game runs on X11 or XWayland, and the Wayland session "
+             "'wayland-traven-none' offers no X display"),
         ]
         for args, unset, env, start in rows:
             with self.subTest(args=args, unset=unset, env=env):
@@ -68,12 +88,13 @@ class CommandLine(unittest.TestCase):
     def test_qt_options_still_reach_qt(self):
         desktop = enter_desktop(self)
         display = desktop.session.env["DISPLAY"]
-        game = desktop.start_game(args=["-display", display, "-reverse"], unset=("DISPLAY",))
-        self.assertEqual(list(game.windows()), [texts.FORM1])
+        # -title is the X11 platform's own, and names the first window.
+        game = desktop.start_game(args=["-display", display, "-reverse", "-title", "x"],
+                                  unset=("DISPLAY",), title="x")
+        self.assertEqual(list(game.windows()), ["x"])
         desktop.windows.close(game.form1)
         self.assertEqual(game.wait_exit(), 0)
         self.assertEqual(game.output(), "")
-
 
 if __name__ == "__main__":
     unittest.main()

@@ -11,7 +11,7 @@ import unittest
 
 from Xlib import XK
 
-from harness import Desktop, texts, wait_for
+from harness import enter_desktop, texts
 
 
 class RunTimeErrorReport(unittest.TestCase):
@@ -22,16 +22,16 @@ class RunTimeErrorReport(unittest.TestCase):
             self.fail("TRAVEN_BAD_CAPTION_BINARY names no program; CTest sets it")
 
     def test_failure_is_shown_then_the_program_ends_with_an_error_status(self):
-        desktop = self.enterContext(Desktop(accessibility=True))
+        desktop = enter_desktop(self, accessibility=True)
         game = desktop.start_game(binary=self.bad_caption_game)
         before = desktop.windows.client_origin(game.form1)
         desktop.input.click_at(*game.button_centre())
 
         # The report is a second window titled "TRAVEN", over the main one.
-        wait_for(lambda: game.count_windows(texts.FORM1) == 2, what="the error report")
-        report = wait_for(lambda: [t for t in game.all_texts(texts.FORM1)
+        game.wait_for(lambda: game.count_windows(texts.FORM1) == 2, what="the error report")
+        report = game.wait_for(lambda: [t for t in game.all_texts(texts.FORM1)
                                    if any("Type mismatch" in text for text in t)],
-                          what="the error report on the accessibility bus")
+                               what="the error report on the accessibility bus")
         self.assertTrue(any('"x" is not a number' in text for text in report[0]), report)
         # The click stopped where it failed: the window did not jump.
         self.assertEqual(desktop.windows.client_origin(game.form1), before)

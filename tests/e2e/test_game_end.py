@@ -12,7 +12,7 @@ import tempfile
 import time
 import unittest
 
-from harness import enter_desktop, texts, wait_for
+from harness import enter_desktop, texts
 
 FASTER = "+0 x10"
 
@@ -75,8 +75,8 @@ class GameEnd(unittest.TestCase):
         self.assertEqual(windows.stacking()[-1], self.game.form1.id)
         clicks, _ = self.play_until_the_end()
         self.game.wait_for_result(clicks)
-        wait_for(lambda: windows.stacking()[-1:] == [form2.id],
-                 what="the result window in front")
+        self.game.wait_for(lambda: windows.stacking()[-1:] == [form2.id],
+                           what="the result window in front")
         self.assertEqual(self.game.window(texts.FORM2).id, form2.id)  # the same window
 
     def test_a_wall_clock_set_back_an_hour_leaves_a_game_of_30_real_seconds(self):

@@ -10,7 +10,7 @@ import unittest
 
 from Xlib import X, XK
 
-from harness import enter_desktop, texts, wait_for
+from harness import enter_desktop, texts
 
 # Motif window-manager hints: what the window lets the window manager offer.
 MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 1, 2
@@ -59,7 +59,7 @@ class MainWindowOnTheDesktop(unittest.TestCase):
             nonlocal image
             image = form1.get_image(0, 0, size[0], size[1], X.ZPixmap, 0xFFFFFFFF)
             return pixel(2, 100) == (0, 255, 0)
-        wait_for(painted, what="the main window painted")
+        self.game.wait_for(painted, what="the main window painted")
         self.assertEqual(pixel(14, 20), (255, 192, 128))
         self.assertEqual(pixel(19, 43), (255, 0, 0))
 
@@ -116,7 +116,7 @@ class MainWindowOnTheDesktop(unittest.TestCase):
                 moves += event.type == X.ConfigureNotify and event.window.id == frame.id
             return moves >= presses
         # Each press makes one jump, so the frame moves once a press.
-        wait_for(count_moves, what=f"{presses} moves")
+        self.game.wait_for(count_moves, what=f"{presses} moves")
         time.sleep(0.5)
         count_moves()
         self.assertEqual(moves, presses)

@@ -96,8 +96,8 @@ class ScreenReader(unittest.TestCase):
 
     def start_game(self):
         self.game = self.desktop.start_game(faketime="+0 x10")
-        wait_for(lambda: button_said(0, self.said()), timeout=30, interval=0.2,
-                 what="Orca to read the button")
+        self.game.wait_for(lambda: button_said(0, self.said()), timeout=30, interval=0.2,
+                           what="Orca to read the button")
 
     def test_the_result_window_is_read_out_in_reading_order(self):
         self.start_game()
@@ -106,12 +106,12 @@ class ScreenReader(unittest.TestCase):
         while self.game.count() != 0 or presses == 0:
             self.desktop.input.press_key(XK.XK_space)
             presses += 1
-            wait_for(lambda: self.game.count() in (presses, 0), what=f"press {presses} counted")
+            self.game.wait_for(lambda: self.game.count() in (presses, 0),
+                               what=f"press {presses} counted")
             time.sleep(0.3)
         expected = f"{texts.RESULT_HEADING} {presses} {texts.RESULT_UNIT}"
-        wait_for(lambda: said_in_full(expected, self.said_since(before)) is not None, timeout=20,
-                 interval=0.2,
-                 what=f"Orca to say {expected!r}: it said {self.said_since(before)}")
+        self.game.wait_for(lambda: said_in_full(expected, self.said_since(before)) is not None,
+                           timeout=20, interval=0.2, what=f"Orca to say {expected!r}")
         spoken = self.said_since(before)
         self.assertIn("alert Form2.", spoken)
         self.assertLess(spoken.index("alert Form2."), said_in_full(expected, spoken))
@@ -129,8 +129,8 @@ class ScreenReader(unittest.TestCase):
             before = len(self.said())
             self.desktop.input.press_key(XK.XK_space)
             self.game.wait_for_count(count)
-            wait_for(lambda: button_said(count, self.said_since(before)), timeout=5,
-                     interval=0.2, what=f"Orca to say the count {count}")
+            self.game.wait_for(lambda: button_said(count, self.said_since(before)), timeout=5,
+                               interval=0.2, what=f"Orca to say the count {count}")
 
 
 if __name__ == "__main__":

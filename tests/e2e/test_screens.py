@@ -7,7 +7,7 @@ monitors side by side with the right one primary, and a 640x480 screen."""
 
 import unittest
 
-from harness import Desktop, texts
+from harness import enter_desktop, texts
 
 CLICKS = 150
 # The moves' range at 96 dpi: 8000 and 6000 twips, rounded down.
@@ -25,17 +25,17 @@ def frames_after_clicks(desktop, game):
 
 class Screens(unittest.TestCase):
     def test_the_game_opens_and_jumps_on_the_primary_monitor(self):
-        with Desktop(size=(2048, 768)) as desktop:
-            # Two monitors of 1024x768 side by side, the right one primary
-            # (the asterisk), as a desktop's display settings make them.
-            for name, left in (("left", 0), ("*right", 1024)):
-                desktop.session.run_tool(["xrandr", "--setmonitor", name,
-                                          f"1024/271x768/203+{left}+0", "none"])
-            game = desktop.start_game(faketime="+0 x0.1")
-            origin = texts.FORM1_CLIENT_ORIGIN
-            self.assertEqual(desktop.windows.client_origin(game.form1),
-                             (1024 + origin[0], origin[1]))
-            frames = frames_after_clicks(desktop, game)
+        desktop = enter_desktop(self, size=(2048, 768))
+        # Two monitors of 1024x768 side by side, the right one primary (the
+        # asterisk), as a desktop's display settings make them.
+        for name, left in (("left", 0), ("*right", 1024)):
+            desktop.session.run_tool(["xrandr", "--setmonitor", name,
+                                      f"1024/271x768/203+{left}+0", "none"])
+        game = desktop.start_game(faketime="+0 x0.1")
+        origin = texts.FORM1_CLIENT_ORIGIN
+        self.assertEqual(desktop.windows.client_origin(game.form1),
+                         (1024 + origin[0], origin[1]))
+        frames = frames_after_clicks(desktop, game)
         xs, ys = [x for x, _, _, _ in frames], [y for _, y, _, _ in frames]
         self.assertGreaterEqual(min(xs), 1024)
         self.assertLessEqual(max(xs), 1024 + RANGE[0])
@@ -44,10 +44,10 @@ class Screens(unittest.TestCase):
         self.assertLessEqual(max(ys), RANGE[1])
 
     def test_a_small_screen_keeps_the_whole_frame_on_it(self):
-        with Desktop(size=(640, 480)) as desktop:
-            game = desktop.start_game(faketime="+0 x0.1")
-            frames = frames_after_clicks(desktop, game)
-            self.assertEqual(game.output(), "")
+        desktop = enter_desktop(self, size=(640, 480))
+        game = desktop.start_game(faketime="+0 x0.1")
+        frames = frames_after_clicks(desktop, game)
+        self.assertEqual(game.output(), "")
         for x, y, width, height in frames:
             self.assertTrue(0 <= x and x + width <= 640 and 0 <= y and y + height <= 480,
                             (x, y, width, height))

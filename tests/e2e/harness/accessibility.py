@@ -11,7 +11,8 @@ import os
 import subprocess
 import sys
 
-from .session import DesktopUnavailable
+from .session import DesktopUnavailable, tail
+from .waiting import GaveUp
 
 READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_reader.py")
 
@@ -26,15 +27,25 @@ class AccessibilityReader:
                           "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
                          stdout=subprocess.DEVNULL)
         # Debian's own Python, which has the accessibility bindings.
+        self._log = session.log("atspi-reader.log")
         self._reader = session.spawn([sys.executable, READER], env=session.env,
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=self._log, text=True)
         # Its first answer means the accessibility bus and registry are up.
         self.controls(0, "")
 
     def _ask(self, request):
-        self._reader.stdin.write(request + "\n")
-        self._reader.stdin.flush()
-        return json.loads(self._reader.stdout.readline())
+        try:
+            self._reader.stdin.write(request + "\n")
+            self._reader.stdin.flush()
+            answer = self._reader.stdout.readline()
+        except BrokenPipeError:
+            answer = ""
+        if not answer:
+            status = self._reader.wait(timeout=5)
+            raise GaveUp(f"the accessibility reader exited with status {status} "
+                         f"at {request!r}: {tail(self._log) or 'it printed nothing'}")
+        return json.loads(answer)
 
     def controls(self, pid, title):
         """The controls of the process's window of that title, each a dict of

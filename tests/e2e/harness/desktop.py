@@ -10,6 +10,7 @@ import glob
 import os
 import subprocess
 
+from . import texts
 from .accessibility import AccessibilityReader
 from .desktops import KINDS, chosen_desktop
 from .game import Game
@@ -34,7 +35,8 @@ def game_binary():
 
 
 class Desktop:
-    """Started on entering, stopped on leaving, also when a test fails.
+    """Started on entering, stopped on leaving, also when a test fails; a
+    desktop that cannot start raises DesktopUnavailable, naming itself.
 
     desktop names one of desktops.KINDS; without it, TRAVEN_DESKTOP chooses."""
 
@@ -58,7 +60,10 @@ class Desktop:
         return self.kind.dpi // 96
 
     def __enter__(self):
-        self.session.start()
+        try:
+            self.session.start()
+        except DesktopUnavailable as reason:
+            raise DesktopUnavailable(f"{self.name}: {reason}") from reason
         try:
             self.windows = self.session.windows
             self.input = Input(self.session.x)
@@ -72,9 +77,11 @@ class Desktop:
     def __exit__(self, *exc):
         self.session.stop()
 
-    def start_game(self, faketime=None, faketime_file=None, binary=None, args=(), unset=()):
+    def start_game(self, faketime=None, faketime_file=None, binary=None, args=(), unset=(),
+                   title=texts.FORM1):
         """Starts the game, with args on its command line and without the
-        environment variables named in unset. faketime (libfaketime's
+        environment variables named in unset; title is its main window's,
+        which a command line can change. faketime (libfaketime's
         FAKETIME format, such as "+0 x10") runs all its clocks at another
         time or pace; faketime_file names a file whose offset ("+0", "-3600")
         its wall clock follows from moment to moment, while its monotonic
@@ -90,14 +97,11 @@ class Desktop:
         output = self.session.scratch_file()
         proc = self.session.spawn_faked_clock([binary or game_binary(), *args], env=env,
                                               stdout=output, stderr=subprocess.STDOUT)
-        return Game(self, proc, output)
+        return Game(self, proc, output, title)
 
 
 def enter_desktop(test, **kwargs):
-    """The desktop for a test, stopped when the test ends. A desktop that
-    cannot start here skips the test, with the desktop's name and the reason."""
-    try:
-        return test.enterContext(Desktop(**kwargs))
-    except DesktopUnavailable as reason:
-        name = kwargs.get("desktop") or chosen_desktop().name
-        raise DesktopUnavailable(f"{name}: {reason}") from reason
+    """The way a test enters its desktop: Desktop(**kwargs), stopped when the
+    test ends. A desktop that cannot start here skips the test, with the
+    desktop's name and the reason."""
+    return test.enterContext(Desktop(**kwargs))

@@ -5,6 +5,7 @@
 """The game running on a desktop, driven and read as a player and a screen
 reader would: named reads of its captions, named waits, clicks on its button."""
 
+import signal
 import sys
 import time
 
@@ -12,7 +13,7 @@ import Xlib.error
 from Xlib import X
 
 from . import texts
-from .waiting import wait_for
+from .waiting import GaveUp, wait_for
 
 
 # AT-SPI's name for a push button's role: "push button" on Debian 12,
@@ -36,19 +37,47 @@ def _by_control(controls, labels_top_down):
 
 
 class Game:
-    def __init__(self, desktop, proc, output):
+    """Every wait of a game ends at once, quoting the game's exit status and
+    output, when the game has exited; a wait that times out quotes its
+    output too."""
+
+    def __init__(self, desktop, proc, output, title=texts.FORM1):
         self.desktop = desktop
         self.proc = proc
         self._output = output
-        self.form1 = wait_for(lambda: self.window(texts.FORM1), timeout=30,
-                              what="the main window")
+        self.form1 = self.wait_for(lambda: self.window(title), timeout=30,
+                                   what="the main window")
         # Some window managers list a window before they have mapped it.
-        wait_for(lambda: self.form1.get_attributes().map_state == X.IsViewable, timeout=30,
-                 what="the main window mapped")
+        self.wait_for(lambda: self.form1.get_attributes().map_state == X.IsViewable,
+                      timeout=30, what="the main window mapped")
         # The game joins the accessibility bus a little after its window maps.
         if desktop.reader:
-            wait_for(self.form1_texts, timeout=30,
-                     what="the main window on the accessibility bus")
+            self.wait_for(self.form1_texts, timeout=30,
+                          what="the main window on the accessibility bus")
+
+    def ended(self):
+        """None while the game runs; once it has exited, how it ended and
+        what it printed."""
+        status = self.proc.poll()
+        if status is None:
+            return None
+        if status < 0:
+            how = f"was killed by {signal.Signals(-status).name}"
+        else:
+            how = f"exited with status {status}"
+        return f"the game {how}; {self._printed()}"
+
+    def _printed(self):
+        output = self.output()
+        return f"it printed:\n{output}" if output else "it printed nothing"
+
+    def wait_for(self, condition, timeout=10.0, interval=0.005, what="condition"):
+        """wait_for, ending at once if the game exits meanwhile."""
+        try:
+            return wait_for(condition, timeout=timeout, interval=interval, what=what,
+                            unless=self.ended)
+        except TimeoutError as late:
+            raise TimeoutError(f"{late}; the game still runs, and {self._printed()}") from None
 
     # --- reads, through the accessibility bus ------------------------------
 
@@ -58,18 +87,24 @@ class Game:
         controls = self.desktop.reader.controls(self.proc.pid, texts.FORM1)
         return _by_control(controls, texts.FORM1_LABELS_TOP_DOWN) if controls else None
 
+    def _shown_form1_texts(self):
+        shown = self.form1_texts()
+        if shown is None:
+            raise GaveUp(self.ended() or "the main window is not on the accessibility bus")
+        return shown
+
     def count(self):
         """The click count on command1."""
-        return int(self.form1_texts()["command1"])
+        return int(self._shown_form1_texts()["command1"])
 
     def elapsed(self):
         """The elapsed seconds that Label1 shows, or None while it shows the prompt."""
-        caption = self.form1_texts()["Label1"]
+        caption = self._shown_form1_texts()["Label1"]
         return None if caption == texts.PROMPT else int(caption)
 
     def start_second(self):
         """The start second kept in the hidden Label2."""
-        return int(self.form1_texts()["Label2"])
+        return int(self._shown_form1_texts()["Label2"])
 
     def result_texts(self):
         """The result window's texts from top to bottom, or None while it is
@@ -92,16 +127,16 @@ class Game:
     # --- waits -------------------------------------------------------------
 
     def wait_for_count(self, count, timeout=10.0):
-        wait_for(lambda: self.count() == count, timeout=timeout, interval=0.05,
-                 what=f"the count to read {count}")
+        self.wait_for(lambda: self.count() == count, timeout=timeout, interval=0.05,
+                      what=f"the count to read {count}")
 
     def wait_for_result(self, count, timeout=10.0):
-        wait_for(lambda: self.result_count() == count, timeout=timeout, interval=0.05,
-                 what=f"the result window to show {count}")
+        self.wait_for(lambda: self.result_count() == count, timeout=timeout, interval=0.05,
+                      what=f"the result window to show {count}")
 
     def wait_for_window(self, title, timeout=10.0):
-        return wait_for(lambda: self.window(title), timeout=timeout,
-                        what=f"the window {title!r}")
+        return self.wait_for(lambda: self.window(title), timeout=timeout,
+                             what=f"the window {title!r}")
 
     def close_and_wait(self, title):
         """Closes the window as its close button does and waits until it has gone."""
@@ -169,7 +204,7 @@ class Game:
         def jumped():
             return queries.client_origin(self.form1) != before
         try:
-            wait_for(jumped, timeout=timeout / 2, what="the window to jump")
+            self.wait_for(jumped, timeout=timeout / 2, what="the window to jump")
         except TimeoutError:
             # Now and then a window manager keeps a click for itself (icewm),
             # and the game never hears of it: its count has not moved. A
@@ -180,7 +215,7 @@ class Game:
             print(f"{self.desktop.name}: a click did not reach the game; clicking again",
                   file=sys.stderr)
             self.desktop.input.click_at(*target)
-            wait_for(jumped, timeout=timeout, what="the window to jump")
+            self.wait_for(jumped, timeout=timeout, what="the window to jump")
         return self.wait_until_still(settle)
 
     def _covers(self, window, point):

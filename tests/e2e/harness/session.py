@@ -173,7 +173,7 @@ class Session:
         def public_display():
             if mutter.poll() is not None:
                 raise DesktopUnavailable(f"mutter exited with {mutter.returncode}: "
-                                         f"{_tail(log)}")
+                                         f"{tail(log)}")
             log.seek(0)
             found = re.search(r"Using public X11 display (:\d+)", log.read())
             return found.group(1) if found else None
@@ -182,7 +182,7 @@ class Session:
             display_name = wait_for(public_display, timeout=60, interval=0.1,
                                     what="mutter's XWayland")
         except TimeoutError as late:
-            raise DesktopUnavailable(f"mutter gave no X display: {_tail(log)}") from late
+            raise DesktopUnavailable(f"mutter gave no X display: {tail(log)}") from late
         authority = glob.glob(os.path.join(self.runtime_dir, ".mutter-Xwaylandauth.*"))
         if authority:
             self.env["XAUTHORITY"] = authority[0]
@@ -208,9 +208,9 @@ class Session:
                      or root.get_full_property(wm_check, Xatom.WINDOW),
                      timeout=30, what="the window manager")
         except TimeoutError as late:
-            raise DesktopUnavailable(f"{argv[0]} did not start: {_tail(log)}") from late
+            raise DesktopUnavailable(f"{argv[0]} did not start: {tail(log)}") from late
         if wm.poll() is not None:
-            raise DesktopUnavailable(f"{argv[0]} exited with {wm.returncode}: {_tail(log)}")
+            raise DesktopUnavailable(f"{argv[0]} exited with {wm.returncode}: {tail(log)}")
 
     def _wait_until_windows_are_managed(self, timeout=30.0):
         # The window manager announces itself before the end of its start-up,
@@ -246,7 +246,10 @@ class Session:
         for proc in reversed(self._processes):
             for stream in (proc.stdin, proc.stdout):
                 if stream is not None:
-                    stream.close()
+                    try:
+                        stream.close()
+                    except BrokenPipeError:  # what it had not read yet
+                        pass
             try:
                 proc.wait(timeout=5)
             except subprocess.TimeoutExpired:
@@ -266,7 +269,8 @@ class Session:
             self.runtime_dir = None
 
 
-def _tail(log):
+def tail(log, lines=3):
+    """The last lines of a log, on one line."""
     log.flush()
     log.seek(0)
-    return " | ".join(log.read().strip().splitlines()[-3:])
+    return " | ".join(log.read().strip().splitlines()[-lines:])

@@ -1,0 +1,69 @@
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+"""The harness itself: it names every test as unittest does, whatever its
+name, and a wait on a program that has gone ends at once, saying why."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from harness import enter_desktop
+from harness.waiting import GaveUp
+
+# Far below the 30 seconds that a wait for the main window allows.
+AT_ONCE = 10
+
+
+class TestList(unittest.TestCase):
+    def test_lists_every_test_under_its_own_name(self):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        with open(os.path.join(folder, "test_names.py"), "w") as module:
+            module.write("import unittest\nfrom Xlib import X\n\n"
+                         "class Form2Screens(unittest.TestCase):\n"
+                         "    def test_Form2_on_a_small_screen(self): pass\n"
+                         "    def test_2x(self): pass\n\n"
+                         "class _Private_Class9(Form2Screens):\n"
+                         "    def test_ünïcode(self): pass\n")
+        harness = os.path.dirname(os.path.abspath(__file__))
+        listed = subprocess.run([sys.executable, "-m", "harness", "--list", "test_names"],
+                                cwd=folder, env=dict(os.environ, PYTHONPATH=harness),
+                                capture_output=True, text=True, check=True).stdout.split()
+        self.assertEqual(sorted(listed), sorted([
+            "test_names.Form2Screens.test_2x",
+            "test_names.Form2Screens.test_Form2_on_a_small_screen",
+            "test_names._Private_Class9.test_2x",
+            "test_names._Private_Class9.test_Form2_on_a_small_screen",
+            "test_names._Private_Class9.test_ünïcode",
+        ]))
+
+
+class WaitsOnAProgramThatHasGone(unittest.TestCase):
+    def setUp(self):
+        self.desktop = enter_desktop(self, accessibility=True)
+
+    def test_a_game_that_exits_at_start_fails_at_once_with_its_output(self):
+        started = time.monotonic()
+        with self.assertRaises(GaveUp) as failure:
+            self.desktop.start_game(binary="/bin/sh",
+                                    args=["-c", "echo 'traven: cannot start' >&2; exit 3"])
+        self.assertLess(time.monotonic() - started, AT_ONCE)
+        message = str(failure.exception)
+        self.assertIn("the main window", message)
+        self.assertIn("exited with status 3", message)
+        self.assertIn("traven: cannot start", message)
+
+    def test_a_reader_that_dies_fails_the_read_with_its_status(self):
+        game = self.desktop.start_game()
+        self.desktop.reader._reader.kill()
+        with self.assertRaises(GaveUp) as failure:
+            game.count()
+        self.assertIn("the accessibility reader exited with status -9", str(failure.exception))
+
+
+if __name__ == "__main__":
+    unittest.main()
