@@ -5,7 +5,9 @@
 # SPDX-License-Identifier: MIT
 
 # Makes the source release, unpacks it in a scratch folder outside any git
-# checkout, and runs its own `make test` there.
+# checkout, and builds it there with its unit and widget tests, its install
+# tree, package and licence checks (the parts that a tree without git can
+# change); the end-to-end tests run on the checkout itself.
 set -eu
 cd "$(dirname "$0")/.."
 scratch=$(mktemp -d)
@@ -17,4 +19,4 @@ if [ -e .git ] || git rev-parse --git-dir >/dev/null 2>&1; then
     echo "check-dist: the unpacked release is inside a git checkout" >&2
     exit 1
 fi
-make test
+make check test-install

@@ -5,10 +5,9 @@
 # SPDX-License-Identifier: MIT
 
 # Runs a command as root in a Debian root that mmdebstrap made, in PID and
-# mount namespaces of its own, with its own /proc, /sys, /dev/shm (whose
-# libfaketime files are named after process ids, which repeat from one PID
-# namespace to another) and /tmp; with --no-network, in a network namespace
-# without any network too. Run as root.
+# mount namespaces of its own, with its own /proc, /sys, /dev/shm (for the
+# reason that tests/e2e/own-pid-namespace.sh gives) and /tmp; with
+# --no-network, in a network namespace without any network too. Run as root.
 #
 #     scripts/in-root.sh [--no-network] ROOT COMMAND [ARGUMENT...]
 set -eu

@@ -26,5 +26,5 @@ read -r version _date <<EOF_VERSION
 $(cmake -P cmake/Version.cmake)
 EOF_VERSION
 name="traven-$version"
-git archive --format=tar.gz --prefix="$name/" -o "$out_dir/$name.tar.gz" HEAD
+scripts/source-tree.sh "$name" | gzip -n >"$out_dir/$name.tar.gz"
 echo "Wrote $out_dir/$name.tar.gz"

@@ -5,8 +5,10 @@
 # SPDX-License-Identifier: MIT
 
 # Starts the game on the user's desktop, or, on a machine without one, on a
-# private virtual X display with a window manager. The game stopped by a
-# signal (Ctrl+C, kill) is an ordinary end here, not a failure.
+# private virtual X display with a window manager. The game stopped by
+# SIGTERM (kill) is an ordinary end here, not a failure. Ctrl+C in a terminal
+# reaches make as well as this script: the script still stops its processes
+# and removes its folder, and make reports the stop as "Interrupt".
 set -u
 game="$1"
 

@@ -25,7 +25,7 @@ fi
 home=$(getent passwd "$user" | cut -d: -f6)
 copy=$(runuser -u "$user" -- mktemp -d "$home/traven.XXXXXX")
 trap 'rm -rf "$copy"' EXIT
-git ls-files -z | tar --null -T - -cf - | runuser -u "$user" -- tar -xf - -C "$copy"
+scripts/source-tree.sh | runuser -u "$user" -- tar -xf - -C "$copy"
 
 echo "Running make $target as $user in $copy"
 runuser -u "$user" -- env -i HOME="$home" USER="$user" LOGNAME="$user" LANG=C.UTF-8 \

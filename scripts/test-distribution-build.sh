@@ -14,10 +14,14 @@
 # a few minutes.
 #
 #     scripts/test-distribution-build.sh [RELEASE]    (bookworm unless named)
+#
+# The root comes from this machine's Debian mirror (scripts/debian-mirror.sh),
+# with TRAVEN_APT_OPTIONS as apt configuration where set, as for
+# scripts/test-other-release.sh.
 set -eu
 release="${1:-bookworm}"
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-mirror="${TRAVEN_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+mirror=$("$source_dir/scripts/debian-mirror.sh")
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -29,7 +33,8 @@ build_depends=$(sed -n 's/^Build-Depends: //p' "$source_dir/tests/packaging/debi
     sed 's/([^)]*)//g; s/[[:space:]]//g')
 
 echo "Making a $release build root with: $build_depends"
-mmdebstrap --quiet --variant=buildd --include="$build_depends" "$release" "$root" "$mirror"
+mmdebstrap --quiet --variant=buildd --include="$build_depends" \
+    ${TRAVEN_APT_OPTIONS:+--aptopt="$TRAVEN_APT_OPTIONS"} "$release" "$root" "$mirror"
 
 # Runs a command in the root, with no network.
 in_root() {

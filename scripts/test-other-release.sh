@@ -5,15 +5,20 @@
 # SPDX-License-Identifier: MIT
 
 # Runs the tests on the other supported Debian release, in a root that this
-# script makes with mmdebstrap from the Debian mirror: Debian 13 (trixie)
+# script makes with mmdebstrap from this machine's Debian mirror
+# (scripts/debian-mirror.sh): Debian 13 (trixie)
 # on a Debian 12 machine, Debian 12 (bookworm) on a Debian 13 one. There it
 # builds with warnings as errors and runs make test, then the screen reader's
 # stage and the openbox desktop of the matrix. Run as root.
 #
 #     scripts/test-other-release.sh [RELEASE]
+#
+# TRAVEN_APT_OPTIONS, where set, is apt configuration for the root, such as
+# 'Acquire::Check-Valid-Until "false"' for a frozen copy of a mirror whose
+# Release files have expired; none is the default.
 set -eu
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-mirror="${TRAVEN_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+mirror=$("$source_dir/scripts/debian-mirror.sh")
 # shellcheck disable=SC1091 # the machine's own
 here=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 if [ -n "${1:-}" ]; then
@@ -32,9 +37,9 @@ packages=$(make -s -C "$source_dir" print-test-packages | tr ' ' ',')
 echo "Making a $other root for the tests"
 # The package lists stay: a test plans an install from them.
 mmdebstrap --quiet --variant=apt --skip=cleanup/apt/lists --include="$packages" \
-    "$other" "$root" "$mirror"
+    ${TRAVEN_APT_OPTIONS:+--aptopt="$TRAVEN_APT_OPTIONS"} "$other" "$root" "$mirror"
 mkdir "$root/src"
-(cd "$source_dir" && git ls-files -z | tar --null -T - -cf -) | tar -xf - -C "$root/src"
+"$source_dir/scripts/source-tree.sh" | tar -xf - -C "$root/src"
 
 echo "Testing on $other"
 "$source_dir/scripts/in-root.sh" "$root" sh -c '

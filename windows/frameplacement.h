@@ -11,9 +11,11 @@
 namespace traven {
 
 // Where the main window's frame goes for a jump to `offset` from the top-left
-// corner of the primary monitor: on that monitor, and kept inside its
-// available area (without panels) where a small screen could not hold the
-// frame there. On a screen that holds the whole range, the offset alone.
+// corner of the primary monitor: on that monitor, kept inside its available
+// area, the part that panels leave. A frame that would cross an edge of that
+// area (a panel along the top, the bottom of a small screen) stops at the
+// edge; elsewhere it lands at the offset itself. Without an available area,
+// the offset alone.
 QPoint placeFrame(QPoint offset, QSize frame, const QRect& monitor, const QRect& available);
 
 } // namespace traven

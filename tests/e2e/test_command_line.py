@@ -10,7 +10,7 @@ import os
 import subprocess
 import unittest
 
-from harness import enter_desktop, game_binary, texts
+from harness import enter_desktop, game_binary
 
 # An X display that nothing serves: what answers without a display must not
 # try to open one.

@@ -4,7 +4,9 @@
 
 """Whole games on a real X server, with the game's wall clock running ten
 times faster than real time: the end at 30 seconds, the result window, and
-when the program ends."""
+when the program ends, which the desktop matrix runs under every window
+manager (GameEnd); and the end whatever the clock does, over many games,
+which no window manager changes (GameEndRules)."""
 
 import datetime
 import os
@@ -17,7 +19,9 @@ from harness import enter_desktop, texts
 FASTER = "+0 x10"
 
 
-class GameEnd(unittest.TestCase):
+class Play:
+    """Starting a game and playing it to its end, for the test classes below."""
+
     def start(self, faketime=FASTER, faketime_file=None):
         self.desktop = enter_desktop(self, accessibility=True)
         self.game = self.desktop.start_game(faketime=faketime, faketime_file=faketime_file)
@@ -43,6 +47,8 @@ class GameEnd(unittest.TestCase):
         width, height = texts.FORM2_CLIENT_SIZE
         self.assertEqual((geometry.width, geometry.height), (width * scale, height * scale))
 
+
+class GameEnd(Play, unittest.TestCase):
     def test_game_ends_at_30_seconds_and_the_result_window_comes_back(self):
         self.start()
         clicks, elapsed = self.play_until_the_end()
@@ -54,16 +60,6 @@ class GameEnd(unittest.TestCase):
         self.assertIsNone(self.game.proc.poll())
         clicks, _ = self.play_until_the_end()
         self.assert_result_shows(clicks)
-        self.assertEqual(self.game.output(), "")
-
-    def test_long_play_counts_every_game_right(self):
-        self.start()
-        for game in range(5):
-            clicks, _ = self.play_until_the_end()
-            self.assert_result_shows(clicks)
-            if game % 2 == 0:  # closed after some games, left open after others
-                self.game.close_and_wait(texts.FORM2)
-        self.assertIsNone(self.game.proc.poll())
         self.assertEqual(self.game.output(), "")
 
     def test_the_end_of_a_game_brings_the_open_result_window_to_the_front(self):
@@ -78,6 +74,36 @@ class GameEnd(unittest.TestCase):
         self.game.wait_for(lambda: windows.stacking()[-1:] == [form2.id],
                            what="the result window in front")
         self.assertEqual(self.game.window(texts.FORM2).id, form2.id)  # the same window
+
+    def test_closing_the_main_window_first_keeps_the_result_window(self):
+        self.start()
+        self.play_until_the_end()
+        self.game.close_and_wait(texts.FORM1)
+        time.sleep(0.5)
+        self.assertIsNone(self.game.proc.poll(), "the program ended with a window open")
+        self.assertIn(texts.FORM2, self.game.windows())
+        self.desktop.windows.close(self.game.window(texts.FORM2))
+        self.assertEqual(self.game.wait_exit(), 0)
+
+    def test_closing_the_main_window_before_any_end_quits_at_once(self):
+        self.start()
+        for _ in range(3):
+            self.game.click_button()
+        self.desktop.windows.close(self.game.form1)
+        self.assertEqual(self.game.wait_exit(timeout=3), 0)
+        self.assertEqual(self.game.output(), "")
+
+
+class GameEndRules(Play, unittest.TestCase):
+    def test_long_play_counts_every_game_right(self):
+        self.start()
+        for game in range(5):
+            clicks, _ = self.play_until_the_end()
+            self.assert_result_shows(clicks)
+            if game % 2 == 0:  # closed after some games, left open after others
+                self.game.close_and_wait(texts.FORM2)
+        self.assertIsNone(self.game.proc.poll())
+        self.assertEqual(self.game.output(), "")
 
     def test_a_wall_clock_set_back_an_hour_leaves_a_game_of_30_real_seconds(self):
         offset = os.path.join(self.enterContext(tempfile.TemporaryDirectory()), "offset")
@@ -97,24 +123,6 @@ class GameEnd(unittest.TestCase):
         self.assertGreater(lasted, 29)
         self.assertLess(lasted, 40)
         self.assert_result_shows(clicks + 1)
-
-    def test_closing_the_main_window_first_keeps_the_result_window(self):
-        self.start()
-        self.play_until_the_end()
-        self.game.close_and_wait(texts.FORM1)
-        time.sleep(0.5)
-        self.assertIsNone(self.game.proc.poll(), "the program ended with a window open")
-        self.assertIn(texts.FORM2, self.game.windows())
-        self.desktop.windows.close(self.game.window(texts.FORM2))
-        self.assertEqual(self.game.wait_exit(), 0)
-
-    def test_closing_the_main_window_before_any_end_quits_at_once(self):
-        self.start()
-        for _ in range(3):
-            self.game.click_button()
-        self.desktop.windows.close(self.game.form1)
-        self.assertEqual(self.game.wait_exit(timeout=3), 0)
-        self.assertEqual(self.game.output(), "")
 
     def test_a_game_across_midnight_shows_the_true_seconds_and_ends_at_30(self):
         # Five times faster, so that even a slow start leaves the first click
