@@ -5,6 +5,7 @@
 #include "application.h"
 
 #include "accessiblewindows.h"
+#include "bridgenotices.h"
 #include "commandline.h"
 #include "displayfailure.h"
 #include "errorreport.h"
@@ -85,6 +86,7 @@ int runApplication(int argc, char* argv[], const std::function<void(WindowInstan
     }
 
     choosePlatform();
+    holdBackBridgeNotices();
     auto opening = std::make_unique<DisplayOpening>(display);
     QApplication app(argc, argv);
     opening.reset();

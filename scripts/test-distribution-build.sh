@@ -77,9 +77,11 @@ grep -q -- "-D_FORTIFY_SOURCE=" "$log" || fail "the compiler got no -D_FORTIFY_S
 deb=$(ls "$root"/build/traven_*.deb)
 mkdir "$scratch/unpacked"
 dpkg-deb -x "$deb" "$scratch/unpacked"
-readelf -d "$scratch/unpacked/usr/bin/traven" | grep -q "BIND_NOW\|FLAGS.*NOW" ||
+game="$scratch/unpacked/usr/games/traven"
+[ -x "$game" ] || fail "the package holds no /usr/games/traven"
+readelf -d "$game" | grep -q "BIND_NOW\|FLAGS.*NOW" ||
     fail "the program is not linked with -z now"
-readelf -h "$scratch/unpacked/usr/bin/traven" | grep -q "DYN" || fail "the program is no PIE"
+readelf -h "$game" | grep -q "DYN" || fail "the program is no PIE"
 skipped=$(grep -c -E "\*\*\*Skipped" "$log" || true)
 echo "Built $(basename "$deb"): the unit and widget tests passed; $skipped tests were skipped,"
 echo "for these reasons (each with the number of tests that gave it):"

@@ -14,14 +14,29 @@
 namespace traven {
 namespace {
 
+// A window named by its title from the moment it exists. Qt 6.11 takes a
+// window's name from its native window, which exists only once the widget
+// has been shown.
+class AccessibleWindow : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 // Qt gives a plain top-level widget the role of a client area ("filler"),
 // under which a screen reader announces a window by its title alone.
 QAccessibleInterface* accessibleWindow(const QString&, QObject* object)
 {
     if (auto* form1 = qobject_cast<Form1*>(object))
-        return new QAccessibleWidget(form1, QAccessible::Window);
+        return new AccessibleWindow(form1, QAccessible::Window);
     if (auto* form2 = qobject_cast<Form2*>(object))
-        return new QAccessibleWidget(form2, QAccessible::AlertMessage);
+        return new AccessibleWindow(form2, QAccessible::AlertMessage);
     return nullptr;
 }
 

@@ -20,6 +20,19 @@ from configparser import ConfigParser
 SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 
+def data_files(app_id, datadir, mandir, docdir):
+    """What the game installs besides the program, in those folders."""
+    return [
+        f"{datadir}/applications/{app_id}.desktop",
+        f"{datadir}/icons/hicolor/32x32/apps/{app_id}.png",
+        f"{datadir}/pixmaps/{app_id}.xpm",
+        f"{datadir}/metainfo/{app_id}.metainfo.xml",
+        f"{mandir}/man6/traven.6.gz",
+        f"{docdir}/copyright",
+        f"{docdir}/changelog.gz",
+    ]
+
+
 class Build:
     """What CTest tells of the build under test."""
 
@@ -31,15 +44,17 @@ class Build:
             raise unittest.SkipTest(f"run from CTest, which sets {', '.join(missing)}")
         self.dir, self.app_id, self.version, self.date, self.homepage = (
             os.environ[name] for name in names)
-        self.shared = [
-            f"share/applications/{self.app_id}.desktop",
-            f"share/icons/hicolor/32x32/apps/{self.app_id}.png",
-            f"share/pixmaps/{self.app_id}.xpm",
-            f"share/metainfo/{self.app_id}.metainfo.xml",
-            "share/man/man6/traven.6.gz",
-            "share/doc/traven/copyright",
-            "share/doc/traven/changelog.gz",
-        ]
+        # The install folders that the build was configured with, in full,
+        # whatever GNUInstallDirs choices a packager made.
+        dirs = {name: os.environ.get(f"TRAVEN_INSTALL_{name.upper()}")
+                for name in ("bindir", "datadir", "mandir", "docdir")}
+        if not all(dirs.values()):
+            raise unittest.SkipTest("run from CTest, which sets TRAVEN_INSTALL_BINDIR and the "
+                                    "other install folders")
+        self.program = os.path.join(dirs["bindir"], "traven")
+        self.datadir, self.mandir = dirs["datadir"], dirs["mandir"]
+        self.shared = data_files(self.app_id, **{name: dirs[name]
+                                                 for name in ("datadir", "mandir", "docdir")})
 
 
 # The Debian package of each tool, for the reason of a skip where one is
@@ -90,25 +105,27 @@ class InstallTree(unittest.TestCase):
     def setUpClass(cls):
         cls.build = Build()
         cls.tmp = tempfile.TemporaryDirectory()
-        cls.prefix = cls.tmp.name
-        run("cmake", "--install", cls.build.dir, "--prefix", cls.prefix)
+        # Where the configured folders are, as a package's staging does.
+        cls.destdir = cls.tmp.name
+        run("cmake", "--install", cls.build.dir, env=dict(os.environ, DESTDIR=cls.destdir))
 
     @classmethod
     def tearDownClass(cls):
         cls.tmp.cleanup()
 
-    def path(self, relative):
-        return os.path.join(self.prefix, relative)
+    def path(self, installed):
+        """Where the installed path is under the staging folder."""
+        return self.destdir + installed
 
     def test_installs_the_program_and_its_desktop_files(self):
-        for relative in ["bin/traven"] + self.build.shared:
-            self.assertTrue(os.path.isfile(self.path(relative)), relative)
-        self.assertTrue(os.access(self.path("bin/traven"), os.X_OK))
+        for installed in [self.build.program] + self.build.shared:
+            self.assertTrue(os.path.isfile(self.path(installed)), installed)
+        self.assertTrue(os.access(self.path(self.build.program), os.X_OK))
 
     def test_desktop_entry_validates_and_names_the_game(self):
         need("desktop-file-validate")
         app_id = self.build.app_id
-        entry_file = self.path(f"share/applications/{app_id}.desktop")
+        entry_file = self.path(f"{self.build.datadir}/applications/{app_id}.desktop")
         self.assertEqual(run("desktop-file-validate", entry_file), "")
         parser = ConfigParser(interpolation=None)
         parser.optionxform = str
@@ -125,7 +142,7 @@ class InstallTree(unittest.TestCase):
     def test_metainfo_validates_and_declares_its_licences(self):
         need("appstreamcli")
         app_id = self.build.app_id
-        metainfo = self.path(f"share/metainfo/{app_id}.metainfo.xml")
+        metainfo = self.path(f"{self.build.datadir}/metainfo/{app_id}.metainfo.xml")
         run("appstreamcli", "validate", "--no-net", metainfo)
         # Pedantic hints: only the upper-case letters of the application id,
         # and before AppStream 1.0 (Debian 12), which knows only the older
@@ -156,7 +173,7 @@ class InstallTree(unittest.TestCase):
 
     def test_manual_page_reads_without_warnings(self):
         need("man")
-        page = self.path("share/man/man6/traven.6.gz")
+        page = self.path(f"{self.build.mandir}/man6/traven.6.gz")
         result = subprocess.run(["man", "--warnings", "-l", page], capture_output=True,
                                 text=True, env=dict(os.environ, MANWIDTH="80"))
         self.assertEqual(result.returncode, 0)
@@ -171,7 +188,7 @@ class InstallTree(unittest.TestCase):
         self.assertIn(f"TRAVEN {self.build.version}", heading)
 
     def test_icon_is_a_32_by_32_png(self):
-        icon = self.path(f"share/icons/hicolor/32x32/apps/{self.build.app_id}.png")
+        icon = self.path(f"{self.build.datadir}/icons/hicolor/32x32/apps/{self.build.app_id}.png")
         with open(icon, "rb") as png:
             header = png.read(24)
         self.assertEqual(header[:8], b"\x89PNG\r\n\x1a\n")
@@ -212,8 +229,11 @@ class DebianPackage(unittest.TestCase):
 
     def test_holds_debian_layout_stripped(self):
         contents = run("dpkg-deb", "-c", self.package)
-        for relative in ["games/traven"] + self.build.shared:
-            self.assertIn(f"./usr/{relative}\n", contents)
+        # Debian's layout, whatever the build under test was configured with.
+        debian_files = data_files(self.build.app_id, "/usr/share", "/usr/share/man",
+                                  "/usr/share/doc/traven")
+        for installed in ["/usr/games/traven"] + debian_files:
+            self.assertIn(f".{installed}\n", contents)
         self.assertNotIn("./usr/bin/", contents)
         with tempfile.TemporaryDirectory() as unpacked:
             run("dpkg-deb", "-x", self.package, unpacked)

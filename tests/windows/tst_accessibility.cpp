@@ -28,6 +28,7 @@ class TestAccessibility : public QObject {
 
 private slots:
     void initTestCase();
+    void windowsHaveTheRolesOfWhatTheyAre_data();
     void windowsHaveTheRolesOfWhatTheyAre();
     void resultWindowReadsTopToBottom();
     void theButtonsNameFollowsTheCount();
@@ -38,10 +39,25 @@ void TestAccessibility::initTestCase()
     installAccessibleWindows();
 }
 
+// Named by their titles whether or not their native windows exist yet.
+void TestAccessibility::windowsHaveTheRolesOfWhatTheyAre_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("not yet shown") << false;
+    QTest::newRow("shown") << true;
+}
+
 void TestAccessibility::windowsHaveTheRolesOfWhatTheyAre()
 {
+    QFETCH(bool, shown);
     Form1 form1;
     Form2 form2;
+    if (shown) {
+        form1.show();
+        form2.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form1));
+        QVERIFY(QTest::qWaitForWindowExposed(&form2));
+    }
     QAccessibleInterface* main = accessibleOf(&form1);
     QCOMPARE(main->role(), QAccessible::Window);
     QCOMPARE(main->text(QAccessible::Name), "TRAVEN");

@@ -26,16 +26,13 @@ void TestFramePlacement::jumpsLandOnThePrimaryMonitorAndInsideIt_data()
     const QRect screen(0, 0, 1024, 768);
     QTest::newRow("one monitor, the far corner of the range")
         << QPoint(533, 399) << screen << screen << QPoint(533, 399);
-    QTest::newRow("primary monitor on the right")
-        << QPoint(100, 50) << QRect(1024, 0, 1024, 768) << QRect(1024, 0, 1024, 768)
-        << QPoint(1124, 50);
+    QTest::newRow("primary monitor on the right") << QPoint(100, 50) << QRect(1024, 0, 1024, 768)
+                                                  << QRect(1024, 0, 1024, 768) << QPoint(1124, 50);
     QTest::newRow("primary monitor below another")
-        << QPoint(0, 0) << QRect(0, 768, 800, 600) << QRect(0, 768, 800, 600)
-        << QPoint(0, 768);
+        << QPoint(0, 0) << QRect(0, 768, 800, 600) << QRect(0, 768, 800, 600) << QPoint(0, 768);
     // 640 - 125 = 515 and 480 - 138 = 342: the frame's far edges on the screen's.
     QTest::newRow("640x480, past both far edges")
-        << QPoint(533, 399) << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 480)
-        << QPoint(515, 342);
+        << QPoint(533, 399) << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 480) << QPoint(515, 342);
     QTest::newRow("a panel along the bottom")
         << QPoint(10, 399) << QRect(0, 0, 800, 500) << QRect(0, 0, 800, 460) << QPoint(10, 322);
     QTest::newRow("a panel along the top")
