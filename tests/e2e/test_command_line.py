@@ -8,6 +8,7 @@ be opened; and Qt's own options still reaching Qt."""
 
 import os
 import subprocess
+import tempfile
 import unittest
 
 from harness import enter_desktop, game_binary
@@ -61,6 +62,8 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(result.stderr, err + USAGE_HINT)
 
     def test_a_display_that_cannot_be_opened_is_one_line_and_status_1(self):
+        # A session's own folder, where a Wayland display would be.
+        runtime_dir = self.enterContext(tempfile.TemporaryDirectory())
         rows = [
             ((), ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"), {},
              "traven: no display to open: DISPLAY is not set"),
@@ -71,7 +74,8 @@ class CommandLine(unittest.TestCase):
             (("-platform", "nonsense"), (), {}, "traven: the Qt platform 'nonsense' is not"),
             # A Wayland session without XWayland, and no Qt Wayland platform
             # needed to say so.
-            ((), ("DISPLAY", "QT_QPA_PLATFORM"), {"WAYLAND_DISPLAY": "wayland-traven-none"},
+            ((), ("DISPLAY", "QT_QPA_PLATFORM"),
+             {"WAYLAND_DISPLAY": "wayland-traven-none", "XDG_RUNTIME_DIR": runtime_dir},
              "traven: this game runs on X11 or XWayland, and the Wayland session "
              "'wayland-traven-none' offers no X display"),
         ]
