@@ -31,8 +31,11 @@ DESKTOP_TEST_PACKAGES := $(VIRTUAL_DISPLAY_PACKAGES) python3 python3-xlib dbus \
 # and GNOME's mutter as a Wayland server with XWayland. fluxbox sets its
 # wallpaper with feh, which it recommends; without a wallpaper setter it puts
 # up a message window over the desktop that takes clicks and keys.
+# The screen reader's stage: Orca, and the PID namespace it runs in (unshare,
+# mount), where pgrep shows that no other Orca is seen.
+SCREEN_READER_PACKAGES := orca procps util-linux mount
 DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) xfwm4 xfconf metacity \
-	mutter xwayland kwin-x11 kwin-style-breeze icewm fluxbox feh orca procps
+	mutter xwayland kwin-x11 kwin-style-breeze icewm fluxbox feh $(SCREEN_READER_PACKAGES)
 # The checks a distribution makes: Debian's package checker, the REUSE
 # licence check, the desktop entry and AppStream validators, manual pages.
 PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian reuse man-db
@@ -126,7 +129,7 @@ screenshot: build
 
 # What the tests need, for a root of another Debian release to install.
 print-test-packages:
-	@echo $(TEST_PACKAGES) orca procps make
+	@echo $(TEST_PACKAGES) $(SCREEN_READER_PACKAGES) make
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR) $(PACKAGE_DIR)

@@ -8,8 +8,12 @@
 #include "form2.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
 #include <QStringList>
+#include <QTimer>
+
+#include <chrono>
 
 namespace traven {
 namespace {
@@ -40,6 +44,51 @@ QAccessibleInterface* accessibleWindow(const QString&, QObject* object)
     return nullptr;
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// The result, as the result window shows it, told to a screen reader once
+// the window is active, or after kLongestWait.
+class ResultAnnouncement : public QObject {
+public:
+    static constexpr std::chrono::milliseconds kLongestWait{1000};
+    static inline const QString kName = QStringLiteral("resultAnnouncement");
+
+    explicit ResultAnnouncement(Form2& form2) : QObject(&form2), form2_(form2)
+    {
+        setObjectName(kName);
+        form2.installEventFilter(this);
+        QTimer::singleShot(kLongestWait, this, &ResultAnnouncement::sendOnce);
+    }
+
+    void sendOnce()
+    {
+        if (sent_)
+            return;
+        sent_ = true;
+        const QString result =
+            QStringList{form2_.Label1->text(), form2_.Label2->text(), form2_.Label3->text()}.join(
+                QLatin1Char(' '));
+        QAccessibleAnnouncementEvent announcement(&form2_, result);
+        announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+        QAccessible::updateAccessibility(&announcement);
+        deleteLater();
+        form2_.removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // After Qt has told the accessibility bridge of the activation.
+        if (watched == &form2_ && event->type() == QEvent::WindowActivate)
+            QTimer::singleShot(0, this, &ResultAnnouncement::sendOnce);
+        return false;
+    }
+
+private:
+    Form2& form2_;
+    bool sent_ = false;
+};
+#endif
+
 } // namespace
 
 void installAccessibleWindows()
@@ -47,17 +96,18 @@ void installAccessibleWindows()
     QAccessible::installFactory(accessibleWindow);
 }
 
-void announceResult(const Form2& form2)
+void announceResult(Form2& form2)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (!QAccessible::isActive())
         return;
-    const QString result =
-        QStringList{form2.Label1->text(), form2.Label2->text(), form2.Label3->text()}.join(
-            QLatin1Char(' '));
-    QAccessibleAnnouncementEvent announcement(const_cast<Form2*>(&form2), result);
-    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
-    QAccessible::updateAccessibility(&announcement);
+    // A screen reader says a window as it becomes active: the announcement
+    // waits for that, so that the window and its heading come first. Should
+    // the window manager not activate it, it goes out a moment later anyway.
+    delete form2.findChild<QObject*>(ResultAnnouncement::kName, Qt::FindDirectChildrenOnly);
+    auto* announcement = new ResultAnnouncement(form2);
+    if (form2.isActiveWindow())
+        announcement->sendOnce();
 #else
     Q_UNUSED(form2);
 #endif
