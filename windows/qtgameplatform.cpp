@@ -119,15 +119,9 @@ void QtGamePlatform::commitMove()
         const QSize frame = form1_.size().grownBy(frameMargins(form1_));
         const QPoint corner =
             placeFrame(*pendingMove_, frame, monitor.geometry(), monitor.availableGeometry());
-        // The window system places the frame's corner itself, to the device
-        // pixel: Qt's frame margins are in whole logical pixels, and a border
-        // of one device pixel at twice the resolution would put the corner
-        // half a pixel off.
-        QWindow* handle = form1_.windowHandle();
-        if (handle != nullptr)
-            handle->setFramePosition(corner);
-        else
-            form1_.setGeometry(QRect(corner, form1_.size()));
+        if (!mover_)
+            mover_ = frameMoverFor(form1_);
+        mover_->moveFrameTo(corner);
         pendingMove_.reset();
     }
 }

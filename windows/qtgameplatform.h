@@ -5,12 +5,14 @@
 #pragma once
 
 #include "form2instance.h"
+#include "framemover.h"
 #include "gameclock.h"
 #include "gameplatform.h"
 #include "randomgenerator.h"
 
 #include <QPoint>
 
+#include <memory>
 #include <optional>
 
 namespace traven {
@@ -47,6 +49,8 @@ private:
     GameClock clock_;
     RandomGenerator random_;
     std::optional<QPoint> pendingMove_;
+    // Chosen at the first jump, once the window is on the desktop.
+    std::unique_ptr<FrameMover> mover_;
 };
 
 } // namespace traven

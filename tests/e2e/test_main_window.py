@@ -36,8 +36,17 @@ class MainWindowOnTheDesktop(unittest.TestCase):
     def test_starts_with_only_the_main_window_where_it_belongs(self):
         windows, form1, scale = self.desktop.windows, self.game.form1, self.desktop.scale
         self.assertEqual(list(self.game.windows()), [texts.FORM1])
-        origin = texts.FORM1_CLIENT_ORIGIN
-        self.assertEqual(windows.client_origin(form1), (origin[0] * scale, origin[1] * scale))
+        origin = (texts.FORM1_CLIENT_ORIGIN[0] * scale, texts.FORM1_CLIENT_ORIGIN[1] * scale)
+        first_place = self.desktop.kind.first_place
+        if first_place == "client":
+            self.assertEqual(windows.client_origin(form1), origin)
+        elif first_place == "frame":  # i3 puts its frame there, not the client
+            self.assertEqual(windows.frame_origin(form1), origin)
+        else:  # the desktop places new windows itself
+            x, y, width, height = windows.frame_rect(form1)
+            screen = self.desktop.session.size
+            self.assertTrue(0 <= x and x + width <= screen[0] and 0 <= y
+                            and y + height <= screen[1], (x, y, width, height))
         geometry = form1.get_geometry()
         size = (texts.FORM1_CLIENT_SIZE[0] * scale, texts.FORM1_CLIENT_SIZE[1] * scale)
         self.assertEqual((geometry.width, geometry.height), size)

@@ -10,14 +10,28 @@ import os
 from dataclasses import dataclass
 
 
+# i3 with nothing but a font: without a configuration file it would start
+# its set-up wizard, a window of its own.
+I3_CONFIG = """# i3 config file (v4)
+font pango:DejaVu Sans 8
+"""
+
+
 @dataclass(frozen=True)
 class DesktopKind:
     name: str
     # The window manager's command line; None where the Wayland server is one.
+    # "{config}" in it stands for a file in the session that holds config.
     window_manager: list | None
     dpi: int = 96
     size: tuple = (1024, 768)
     wayland: bool = False
+    config: str | None = None
+    # What the window manager puts at the place where a new window asks to
+    # be: its client area, as the window asks (ICCCM's static gravity);
+    # "frame", its own frame there instead (i3); None, where it places new
+    # windows itself, wherever they ask.
+    first_place: str | None = "client"
 
 
 KINDS = {kind.name: kind for kind in [
@@ -28,6 +42,7 @@ KINDS = {kind.name: kind for kind in [
     DesktopKind("kwin", ["kwin_x11"]),
     DesktopKind("icewm", ["icewm"]),
     DesktopKind("fluxbox", ["fluxbox"]),
+    DesktopKind("i3", ["i3", "-c", "{config}"], config=I3_CONFIG, first_place="frame"),
     DesktopKind("hidpi", ["openbox", "--sm-disable"], dpi=192, size=(1600, 1200)),
     DesktopKind("gnome-wayland", None, size=(1280, 1024), wayland=True),
 ]}

@@ -13,7 +13,7 @@ import Xlib.error
 from Xlib import X
 
 from . import texts
-from .waiting import GaveUp, wait_for
+from .waiting import wait_for
 
 
 # AT-SPI's name for a push button's role: "push button" on Debian 12,
@@ -88,10 +88,10 @@ class Game:
         return _by_control(controls, texts.FORM1_LABELS_TOP_DOWN) if controls else None
 
     def _shown_form1_texts(self):
-        shown = self.form1_texts()
-        if shown is None:
-            raise GaveUp(self.ended() or "the main window is not on the accessibility bus")
-        return shown
+        # The bus can lose sight of the window for a moment, as another window
+        # of the game closes.
+        return self.form1_texts() or self.wait_for(
+            self.form1_texts, timeout=5, what="the main window on the accessibility bus")
 
     def count(self):
         """The click count on command1."""

@@ -83,7 +83,7 @@ class Session:
         self.x = self.connect()
         self.windows = WindowQueries(self.x)
         if self.kind.window_manager:
-            self._start_window_manager(self.kind.window_manager)
+            self._start_window_manager(self._with_config(self.kind.window_manager))
         self._wait_until_windows_are_managed()
 
     def connect(self):
@@ -197,6 +197,16 @@ class Session:
             return True
         except Exception:  # not up yet
             return False
+
+    def _with_config(self, argv):
+        """The command line, with the desktop's configuration written to a
+        file of the session in place of "{config}"."""
+        if self.kind.config is None:
+            return argv
+        path = os.path.join(self.runtime_dir, f"{self.kind.name}.conf")
+        with open(path, "w") as config:
+            config.write(self.kind.config)
+        return [path if word == "{config}" else word for word in argv]
 
     def _start_window_manager(self, argv):
         log = self.log("window-manager.log")

@@ -39,10 +39,21 @@ class WindowQueries:
         return (-origin.x, -origin.y)
 
     def frame_extents(self, window):
-        """The frame's left, right, top and bottom widths."""
+        """The frame's left, right, top and bottom widths, as the window
+        manager reports them; where it reports none (i3), those of its frame
+        window around the client."""
         prop = window.get_full_property(self.atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
-        left, right, top, bottom = prop.value
-        return left, right, top, bottom
+        if prop is not None:
+            left, right, top, bottom = prop.value
+            return left, right, top, bottom
+        frame = self.frame_window(window)
+        outer = frame.get_geometry()
+        x, y = self.client_origin(window)
+        client = window.get_geometry()
+        border = 2 * outer.border_width
+        left, top = x - outer.x, y - outer.y
+        return (left, outer.width + border - left - client.width, top,
+                outer.height + border - top - client.height)
 
     def frame_window(self, window):
         """The window manager's frame: the ancestor that is a child of the root."""
