@@ -4,6 +4,8 @@
 
 #include "form2onfirstuse.h"
 
+#include "swaymover.h"
+
 namespace traven {
 
 Form2OnFirstUse::~Form2OnFirstUse()
@@ -19,8 +21,7 @@ Form2& Form2OnFirstUse::show()
         form2_->setAttribute(Qt::WA_DeleteOnClose);
     }
     form2_->show();
-    form2_->raise();
-    form2_->activateWindow();
+    bringToFront(*form2_);
     return *form2_;
 }
 

@@ -8,6 +8,8 @@ environment until a desktop starts.
 
     desktop.py        Desktop: a test's desktop, made of the pieces below
     session.py        the X server, window manager, session bus, processes
+    compositors.py    the Wayland compositors with XWayland: mutter, sway, kwin
+    errors.py         DesktopUnavailable: a desktop that cannot start here
     desktops.py       the desktops by name, and the one TRAVEN_DESKTOP chooses
     windows.py        what the window manager says of windows; close, raise
     xinput.py         clicks and key presses through XTest
@@ -25,7 +27,7 @@ import importlib
 _EXPORTS = {
     "DESKTOPS": "desktops",
     "Desktop": "desktop",
-    "DesktopUnavailable": "session",
+    "DesktopUnavailable": "errors",
     "Game": "game",
     "enter_desktop": "desktop",
     "game_binary": "desktop",

@@ -11,7 +11,7 @@ import os
 import subprocess
 import sys
 
-from .session import DesktopUnavailable, tail
+from .errors import DesktopUnavailable, tail
 from .waiting import GaveUp
 
 READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_reader.py")

@@ -14,7 +14,8 @@ from . import texts
 from .accessibility import AccessibilityReader
 from .desktops import KINDS, chosen_desktop
 from .game import Game
-from .session import DesktopUnavailable, Session
+from .errors import DesktopUnavailable
+from .session import Session
 from .xinput import Input
 
 

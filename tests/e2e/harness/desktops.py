@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 """The desktops the tests run on, by name: a window manager on Xvfb, openbox
-at 192 dpi, or a GNOME Wayland session (mutter as the Wayland server) with
-the game on its XWayland."""
+at 192 dpi, or a Wayland compositor (GNOME's mutter, sway, KDE Plasma's
+kwin_wayland) with the game on its XWayland."""
 
 import os
 from dataclasses import dataclass
@@ -25,7 +25,9 @@ class DesktopKind:
     window_manager: list | None
     dpi: int = 96
     size: tuple = (1024, 768)
-    wayland: bool = False
+    # The Wayland compositor, with XWayland for the game: one of
+    # compositors.COMPOSITORS, or None for an X server of its own (Xvfb).
+    compositor: str | None = None
     config: str | None = None
     # What the window manager puts at the place where a new window asks to
     # be: its client area, as the window asks (ICCCM's static gravity);
@@ -44,7 +46,10 @@ KINDS = {kind.name: kind for kind in [
     DesktopKind("fluxbox", ["fluxbox"]),
     DesktopKind("i3", ["i3", "-c", "{config}"], config=I3_CONFIG, first_place="frame"),
     DesktopKind("hidpi", ["openbox", "--sm-disable"], dpi=192, size=(1600, 1200)),
-    DesktopKind("gnome-wayland", None, size=(1280, 1024), wayland=True),
+    DesktopKind("gnome-wayland", None, size=(1280, 1024), compositor="mutter"),
+    # sway centres a new floating window, wherever it asks to be.
+    DesktopKind("sway", None, size=(1280, 1024), compositor="sway", first_place=None),
+    DesktopKind("kde-wayland", None, size=(1280, 1024), compositor="kwin_wayland"),
 ]}
 DESKTOPS = list(KINDS)
 DEFAULT = "openbox"

@@ -10,24 +10,18 @@ what they left."""
 import contextlib
 import glob
 import os
-import re
 import shutil
 import signal
 import subprocess
 import tempfile
 import time
-import unittest
 
 from Xlib import Xatom, display as xdisplay
 
+from .compositors import COMPOSITORS
+from .errors import DesktopUnavailable, tail
 from .waiting import wait_for
 from .windows import WindowQueries
-
-
-class DesktopUnavailable(unittest.SkipTest):
-    """The desktop cannot start on this machine, such as a build root without
-    an X server: a test that needs it is skipped with the reason. make test,
-    which installs everything, counts a skip as a failure."""
 
 
 @contextlib.contextmanager
@@ -58,6 +52,10 @@ class Session:
         self._processes = []
         self._files = []
         self._faketime_pids = []
+        self._dirs = []
+        # Where the frames around windows come from, when X does not see
+        # them (sway).
+        self.frames = None
 
     def start(self):
         try:
@@ -76,12 +74,16 @@ class Session:
             "TZ": os.environ.get("TZ", "UTC"),
         }
         self._start_session_bus()
-        if self.kind.wayland:
-            self._start_wayland_session()
+        if self.kind.compositor:
+            os.chmod(self.runtime_dir, 0o700)
+            COMPOSITORS[self.kind.compositor](self)
+            self.env["XDG_SESSION_TYPE"] = "wayland"
+            wait_for(self._x_server_answers, timeout=60, interval=0.2,
+                     what="XWayland to answer")
         else:
             self._start_xvfb()
         self.x = self.connect()
-        self.windows = WindowQueries(self.x)
+        self.windows = WindowQueries(self.x, self.frames)
         if self.kind.window_manager:
             self._start_window_manager(self._with_config(self.kind.window_manager))
         self._wait_until_windows_are_managed()
@@ -126,6 +128,16 @@ class Session:
         self._files.append(log)
         return log
 
+    def private_dir(self, owner=None):
+        """A folder of the session's own, 0700, for a program that runs as
+        another user (owner, a pwd entry): outside the session's folder,
+        which that user may not enter. Removed when the session stops."""
+        folder = tempfile.mkdtemp(prefix="traven-e2e-")
+        if owner is not None:
+            os.chown(folder, owner.pw_uid, owner.pw_gid)
+        self._dirs.append(folder)
+        return folder
+
     def scratch_file(self):
         output = tempfile.TemporaryFile(mode="w+", dir=self.runtime_dir)
         self._files.append(output)
@@ -159,37 +171,6 @@ class Session:
         if self.kind.dpi != 96:
             # What a desktop's display settings set for a high-resolution screen.
             self.run_tool(["xrdb", "-merge"], input=f"Xft.dpi: {self.kind.dpi}\n", text=True)
-
-    def _start_wayland_session(self):
-        os.chmod(self.runtime_dir, 0o700)
-        width, height = self.size
-        log = self.log("mutter.log")
-        mutter = self.spawn(["mutter", "--wayland", "--headless", "--virtual-monitor",
-                             f"{width}x{height}", "--wayland-display", "wayland-traven",
-                             "--sm-disable"],
-                            env=dict(self.env, XDG_SESSION_TYPE="wayland"), stdout=log,
-                            stderr=subprocess.STDOUT)
-
-        def public_display():
-            if mutter.poll() is not None:
-                raise DesktopUnavailable(f"mutter exited with {mutter.returncode}: "
-                                         f"{tail(log)}")
-            log.seek(0)
-            found = re.search(r"Using public X11 display (:\d+)", log.read())
-            return found.group(1) if found else None
-
-        try:
-            display_name = wait_for(public_display, timeout=60, interval=0.1,
-                                    what="mutter's XWayland")
-        except TimeoutError as late:
-            raise DesktopUnavailable(f"mutter gave no X display: {tail(log)}") from late
-        authority = glob.glob(os.path.join(self.runtime_dir, ".mutter-Xwaylandauth.*"))
-        if authority:
-            self.env["XAUTHORITY"] = authority[0]
-        self.env.update(DISPLAY=display_name, WAYLAND_DISPLAY="wayland-traven",
-                        XDG_SESSION_TYPE="wayland")
-        wait_for(self._x_server_answers, timeout=60, interval=0.2,
-                 what="XWayland to answer")
 
     def _x_server_answers(self):
         try:
@@ -229,7 +210,11 @@ class Session:
         deadline = time.monotonic() + timeout
         root = self.windows.root
         while True:
-            probe = root.create_window(0, 0, 10, 10, 0, self.x.screen().root_depth)
+            # Painted: a Wayland compositor's XWayland manages a window only
+            # once it has content.
+            screen = self.x.screen()
+            probe = root.create_window(0, 0, 10, 10, 0, screen.root_depth,
+                                       background_pixel=screen.white_pixel)
             probe.map()
             self.x.sync()
             try:
@@ -274,13 +259,9 @@ class Session:
             for leftover in glob.glob(f"/dev/shm/*faketime_s*_{pid}"):
                 os.remove(leftover)
         self._faketime_pids.clear()
+        for folder in self._dirs:
+            shutil.rmtree(folder, ignore_errors=True)
+        self._dirs.clear()
         if self.runtime_dir:
             shutil.rmtree(self.runtime_dir, ignore_errors=True)
             self.runtime_dir = None
-
-
-def tail(log, lines=3):
-    """The last lines of a log, on one line."""
-    log.flush()
-    log.seek(0)
-    return " | ".join(log.read().strip().splitlines()[-lines:])

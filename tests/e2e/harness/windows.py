@@ -13,9 +13,12 @@ from .waiting import wait_for
 
 
 class WindowQueries:
-    def __init__(self, x):
+    def __init__(self, x, frames=None):
+        """frames, where given, tells the frames and the stacking that X does
+        not see, and closes and raises windows (compositors.SwayWindows)."""
         self.x = x
         self.root = x.screen().root
+        self._frames = frames
 
     def atom(self, name):
         return self.x.intern_atom(name)
@@ -42,6 +45,10 @@ class WindowQueries:
         """The frame's left, right, top and bottom widths, as the window
         manager reports them; where it reports none (i3), those of its frame
         window around the client."""
+        if self._frames is not None:
+            extents = self._frames.extents(window)
+            if extents is not None:
+                return extents
         prop = window.get_full_property(self.atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
         if prop is not None:
             left, right, top, bottom = prop.value
@@ -82,6 +89,8 @@ class WindowQueries:
         """The managed windows' ids from bottom to top, in the X server's own
         stacking order of their frames (not every window manager keeps
         _NET_CLIENT_LIST_STACKING up to date)."""
+        if self._frames is not None:
+            return self._frames.stacking()
         frames = {}
         for client in self.client_list():
             try:
@@ -100,6 +109,9 @@ class WindowQueries:
 
     def close(self, window):
         """Asks the window manager to close the window, as its close button does."""
+        if self._frames is not None:
+            self._frames.close(window)
+            return
         self._ask_window_manager(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2, 0, 0, 0])
 
     def raise_window(self, window):
@@ -107,6 +119,11 @@ class WindowQueries:
         would: it asks for the window to be made active, and where the window
         manager does not raise an active window (fluxbox, icewm), asks for
         it to be restacked on top."""
+        if self._frames is not None:
+            self._frames.raise_window(window)
+            wait_for(lambda: self.stacking()[-1:] == [window.id], timeout=2,
+                     what="the window raised")
+            return
         for message_type, data in (("_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0, 0, 0]),
                                    ("_NET_RESTACK_WINDOW", [2, 0, X.Above, 0, 0])):
             self._ask_window_manager(window, message_type, data)

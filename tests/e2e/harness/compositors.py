@@ -1,0 +1,202 @@
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+"""Wayland compositors started headless with XWayland, for a session whose
+game runs on XWayland as on a player's Wayland desktop: GNOME's mutter,
+sway, and KDE Plasma's kwin_wayland. Each sets the session's DISPLAY and
+WAYLAND_DISPLAY (and sway its SWAYSOCK), or makes the desktop unavailable
+with the reason."""
+
+import glob
+import json
+import os
+import pwd
+import re
+import shutil
+import subprocess
+
+from .errors import DesktopUnavailable, tail
+from .waiting import wait_for
+
+# sway refuses to run as root: a session run as root starts it as this user.
+SWAY_USER = "nobody"
+
+
+def _wait_for_line(session, proc, log, pattern, what, timeout=60):
+    """The first match of pattern in the log, once the program writes it."""
+    def found():
+        if proc.poll() is not None:
+            raise DesktopUnavailable(f"{what} exited with {proc.returncode}: {tail(log)}")
+        log.seek(0)
+        match = re.search(pattern, log.read())
+        return match.group(1) if match else None
+    try:
+        return wait_for(found, timeout=timeout, interval=0.1, what=what)
+    except TimeoutError as late:
+        raise DesktopUnavailable(f"{what} gave no X display: {tail(log)}") from late
+
+
+def start_mutter(session):
+    width, height = session.size
+    log = session.log("mutter.log")
+    mutter = session.spawn(["mutter", "--wayland", "--headless", "--virtual-monitor",
+                            f"{width}x{height}", "--wayland-display", "wayland-traven",
+                            "--sm-disable"],
+                           env=dict(session.env, XDG_SESSION_TYPE="wayland"), stdout=log,
+                           stderr=subprocess.STDOUT)
+    display = _wait_for_line(session, mutter, log, r"Using public X11 display (:\d+)",
+                             "mutter")
+    authority = glob.glob(os.path.join(session.runtime_dir, ".mutter-Xwaylandauth.*"))
+    if authority:
+        session.env["XAUTHORITY"] = authority[0]
+    session.env.update(DISPLAY=display, WAYLAND_DISPLAY="wayland-traven")
+
+
+def _sway_user():
+    """The user sway runs as, and the process's own user and group for it."""
+    if os.geteuid() != 0:
+        return None
+    try:
+        return pwd.getpwnam(SWAY_USER)
+    except KeyError as missing:
+        raise DesktopUnavailable(f"sway refuses root, and there is no user {SWAY_USER}") \
+            from missing
+
+
+def start_sway(session):
+    width, height = session.size
+    user = _sway_user()
+    # sway's own runtime folder, its user's.
+    runtime = session.private_dir(user)
+    ready = os.path.join(runtime, "display")
+    # Whoever runs the tests may use its XWayland; the game is theirs.
+    me = pwd.getpwuid(os.geteuid()).pw_name
+    config = os.path.join(runtime, "config")
+    with open(config, "w") as file:
+        file.write(f"output HEADLESS-1 mode {width}x{height} position 0 0\n"
+                   "xwayland enable\n"
+                   f"exec xhost +si:localuser:{me} >/dev/null && echo \"$DISPLAY\" > {ready}\n")
+    env = {"PATH": session.env["PATH"], "HOME": runtime, "XDG_RUNTIME_DIR": runtime,
+           "LANG": "C.UTF-8", "WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1",
+           "WLR_RENDERER": "pixman"}
+    log = session.log("sway.log")
+    ids = {"user": user.pw_uid, "group": user.pw_gid, "extra_groups": []} if user else {}
+    sway = session.spawn(["sway", "-c", config], env=env, stdout=log,
+                         stderr=subprocess.STDOUT, **ids)
+
+    def display():
+        if sway.poll() is not None:
+            raise DesktopUnavailable(f"sway exited with {sway.returncode}: {tail(log)}")
+        try:
+            with open(ready) as file:
+                return file.read().strip() or None
+        except FileNotFoundError:
+            return None
+    try:
+        name = wait_for(display, timeout=60, interval=0.1, what="sway's XWayland")
+    except TimeoutError as late:
+        raise DesktopUnavailable(f"sway gave no X display: {tail(log)}") from late
+    sockets = glob.glob(os.path.join(runtime, "sway-ipc.*.sock"))
+    if not sockets:
+        raise DesktopUnavailable("sway opened no IPC socket")
+    session.env.update(DISPLAY=name, WAYLAND_DISPLAY=os.path.join(runtime, "wayland-1"),
+                       SWAYSOCK=sockets[0])
+    session.frames = SwayWindows(session)
+
+
+def start_kwin(session):
+    width, height = session.size
+    log = session.log("kwin.log")
+    kwin = shutil.which("kwin_wayland")
+    if kwin is None:
+        raise DesktopUnavailable("kwin_wayland is not installed")
+    # kwin_wayland carries a file capability (cap_sys_resource); where this
+    # machine may not grant it, exec fails, and a copy without it starts.
+    try:
+        subprocess.run([kwin, "--version"], capture_output=True, check=True, timeout=30)
+    except (PermissionError, subprocess.CalledProcessError):
+        copy = os.path.join(session.runtime_dir, "kwin_wayland")
+        shutil.copy(kwin, copy)
+        kwin = copy
+    ready = os.path.join(session.runtime_dir, "kwin-display")
+    proc = session.spawn([kwin, "--virtual", "--xwayland", "--no-lockscreen",
+                          "--width", str(width), "--height", str(height),
+                          "--socket", "wayland-traven", "--exit-with-session",
+                          f"sh -c 'echo \"$DISPLAY\" > {ready}; exec sleep infinity'"],
+                         env=dict(session.env, XDG_SESSION_TYPE="wayland",
+                                  KWIN_XKB_DEFAULT_KEYMAP="1"),
+                         stdout=log, stderr=subprocess.STDOUT)
+
+    def display():
+        if proc.poll() is not None:
+            raise DesktopUnavailable(f"kwin_wayland exited with {proc.returncode}: "
+                                        f"{tail(log)}")
+        try:
+            with open(ready) as file:
+                return file.read().strip() or None
+        except FileNotFoundError:
+            return None
+    try:
+        name = wait_for(display, timeout=60, interval=0.1, what="kwin_wayland's XWayland")
+    except TimeoutError as late:
+        raise DesktopUnavailable(f"kwin_wayland gave no X display: {tail(log)}") from late
+    session.env.update(DISPLAY=name, WAYLAND_DISPLAY="wayland-traven")
+
+
+COMPOSITORS = {"mutter": start_mutter, "sway": start_sway, "kwin_wayland": start_kwin}
+
+
+class SwayWindows:
+    """What sway's XWayland does not tell through X: the frames sway draws
+    around windows, from its tree of containers; and closing a window, which
+    its X window manager does not take as EWMH asks (_NET_CLOSE_WINDOW)."""
+
+    def __init__(self, session):
+        self._session = session
+
+    def _swaymsg(self, *args):
+        return subprocess.run(["swaymsg", *args], env=self._session.env, capture_output=True,
+                              check=True, timeout=10).stdout
+
+    def extents(self, window):
+        """The frame's left, right, top and bottom widths around the X11
+        window, title bar included, or None if sway does not list it."""
+        node = _find(json.loads(self._swaymsg("-t", "get_tree", "-r")), window.id)
+        if node is None:
+            return None
+        rect, inner, deco = node["rect"], node["window_rect"], node["deco_rect"]
+        return (inner["x"], rect["width"] - inner["x"] - inner["width"],
+                deco["height"] + inner["y"], rect["height"] - inner["y"] - inner["height"])
+
+    def close(self, window):
+        """Closes the window as its title bar's close does: sway's kill,
+        which asks the window to close (WM_DELETE_WINDOW)."""
+        self._swaymsg(f"[id={window.id}]", "kill")
+
+    def raise_window(self, window):
+        """Brings the window to the front, as a click on it would."""
+        self._swaymsg(f"[id={window.id}]", "focus")
+
+    def stacking(self):
+        """The X11 windows' ids from bottom to top, as sway stacks its
+        floating containers (XWayland's own stacking does not follow)."""
+        ids = []
+
+        def walk(node):
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                if child.get("window"):
+                    ids.append(child["window"])
+                walk(child)
+        walk(json.loads(self._swaymsg("-t", "get_tree", "-r")))
+        return ids
+
+
+def _find(node, window_id):
+    if node.get("window") == window_id:
+        return node
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        found = _find(child, window_id)
+        if found is not None:
+            return found
+    return None
