@@ -10,7 +10,10 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace traven {
 namespace {
@@ -20,6 +23,7 @@ const QColor kOrange(255, 192, 128);
 const QColor kRed(255, 0, 0);
 
 constexpr TwipsRect kClientArea{4755, 4050, 1845, 1680};
+constexpr TwipsRect kLabel2{480, 2040, 855, 255};
 
 Command1Button* addCommand1(QWidget& window)
 {
@@ -42,8 +46,7 @@ Command1Button* addCommand1(QWidget& window)
 Form1::Form1(QWidget* parent)
     : QWidget(parent), command1(addCommand1(*this)),
       Label3(addLabel(*this, "Label3", QStringLiteral("SEC"), {480, 1200, 855, 255}, kOrange)),
-      Label2(
-          addLabel(*this, "Label2", QStringLiteral("        0"), {480, 2040, 855, 255}, kOrange)),
+      Label2(addLabel(*this, "Label2", QStringLiteral("        0"), kLabel2, kOrange)),
       Label1(addLabel(*this, "Label1", QStringLiteral("ΠΑΤΗΣΕ ΤΟ ΚΟΥΜΠΙ"), {240, 600, 1335, 495},
                       kRed))
 {
@@ -64,6 +67,13 @@ Form1::Form1(QWidget* parent)
                     .translated(QGuiApplication::primaryScreen()->geometry().topLeft()));
     setFixedSize(size());
     command1->setFocus();
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QRect designed = toPixels(kLabel2, *this);
+    Label2->move(designed.x(), std::max(designed.y(), height()));
 }
 
 } // namespace traven

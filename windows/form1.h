@@ -25,6 +25,12 @@ public:
     QLabel* const Label3;
     QLabel* const Label2;
     QLabel* const Label1;
+
+protected:
+    // The start second stays below the client area whatever size a desktop
+    // gives the window (fullscreen, maximized, tiled), out of a player's
+    // sight and out of a screen reader's.
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 } // namespace traven

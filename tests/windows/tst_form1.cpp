@@ -38,6 +38,7 @@ private slots:
     void windowIsPlacedAndSizedAsDescribed();
     void controlsStandWhereDescribed_data();
     void controlsStandWhereDescribed();
+    void startSecondLabelIsOutOfSight_data();
     void startSecondLabelIsOutOfSight();
     void labelsWrapAndCentreTheirCaptions_data();
     void labelsWrapAndCentreTheirCaptions();
@@ -97,11 +98,28 @@ void TestForm1::controlsStandWhereDescribed()
     QCOMPARE(form1.children().indexOf(control), order.indexOf(name));
 }
 
+// At its own size, and at any size that a desktop imposes on the window.
+void TestForm1::startSecondLabelIsOutOfSight_data()
+{
+    QTest::addColumn<QSize>("imposed");
+    QTest::newRow("its own size") << QSize();
+    QTest::newRow("fullscreen") << QSize(1280, 1024);
+    QTest::newRow("tiled, narrow and tall") << QSize(60, 900);
+}
+
 void TestForm1::startSecondLabelIsOutOfSight()
 {
+    QFETCH(QSize, imposed);
     Form1 form1;
     form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form1));
+    if (imposed.isValid()) {
+        // What a window manager's geometry does, whatever the size hints say.
+        form1.setMinimumSize(0, 0);
+        form1.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        form1.resize(imposed);
+        QTRY_COMPARE(form1.size(), imposed);
+    }
     QVERIFY(!form1.rect().intersects(form1.Label2->geometry()));
     QVERIFY(form1.Label2->visibleRegion().isEmpty());
     QVERIFY(!form1.Label1->visibleRegion().isEmpty()); // a shown label's region is not
