@@ -27,15 +27,18 @@ VIRTUAL_DISPLAY_PACKAGES := xvfb xauth openbox
 DESKTOP_TEST_PACKAGES := $(VIRTUAL_DISPLAY_PACKAGES) python3 python3-xlib dbus \
 	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi faketime libfaketime \
 	x11-xserver-utils stress-ng
-# The desktop matrix: the window managers of the desktops Linux players run,
-# and GNOME's mutter as a Wayland server with XWayland. fluxbox sets its
-# wallpaper with feh, which it recommends; without a wallpaper setter it puts
-# up a message window over the desktop that takes clicks and keys.
+# The window managers of Debian's default desktops: GNOME on Wayland (mutter
+# with XWayland), KDE Plasma on Wayland (kwin_wayland), Xfce (xfwm4).
+DEFAULT_DESKTOP_PACKAGES := mutter xwayland kwin-wayland xfwm4 xfconf
+# The desktop matrix: those, the other window managers of the desktops Linux
+# players run, and sway and i3. fluxbox sets its wallpaper with feh, which it
+# recommends; without a wallpaper setter it puts up a message window over the
+# desktop that takes clicks and keys.
 # The screen reader's stage: Orca, and the PID namespace it runs in (unshare,
 # mount), where pgrep shows that no other Orca is seen.
 SCREEN_READER_PACKAGES := orca procps util-linux mount
-DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) xfwm4 xfconf metacity \
-	mutter xwayland kwin-x11 kwin-style-breeze icewm fluxbox feh $(SCREEN_READER_PACKAGES)
+DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) $(DEFAULT_DESKTOP_PACKAGES) metacity \
+	kwin-x11 kwin-style-breeze icewm fluxbox feh sway i3-wm $(SCREEN_READER_PACKAGES)
 # The checks a distribution makes: Debian's package checker, the REUSE
 # licence check, the desktop entry and AppStream validators, manual pages.
 PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian reuse man-db
@@ -127,9 +130,10 @@ screenshot: build
 	@scripts/install-deps.sh $(DESKTOP_TEST_PACKAGES) metacity
 	$(HARNESS) scripts/screenshot.py $(BUILD_DIR)/app/traven $(SCREENSHOT)
 
-# What the tests need, for a root of another Debian release to install.
+# What the tests need, for a root of another Debian release to install: the
+# tests, the screen reader's stage, and Debian's default desktops.
 print-test-packages:
-	@echo $(TEST_PACKAGES) $(SCREEN_READER_PACKAGES) make
+	@echo $(TEST_PACKAGES) $(SCREEN_READER_PACKAGES) $(DEFAULT_DESKTOP_PACKAGES) make
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR) $(PACKAGE_DIR)

@@ -9,9 +9,10 @@
 # (scripts/debian-mirror.sh): Debian 13 (trixie)
 # on a Debian 12 machine, Debian 12 (bookworm) on a Debian 13 one. There it
 # builds with warnings as errors and runs make test, then the screen reader's
-# stage and the openbox desktop of the matrix. Run as root.
+# stage and the desktops of the matrix named (by default openbox and Debian's
+# default desktops: GNOME and KDE Plasma on Wayland, and Xfce). Run as root.
 #
-#     scripts/test-other-release.sh [RELEASE]
+#     scripts/test-other-release.sh [RELEASE [DESKTOP...]]
 #
 # TRAVEN_APT_OPTIONS, where set, is apt configuration for the root, such as
 # 'Acquire::Check-Valid-Until "false"' for a frozen copy of a mirror whose
@@ -23,11 +24,16 @@ mirror=$("$source_dir/scripts/debian-mirror.sh")
 here=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 if [ -n "${1:-}" ]; then
     other="$1"
+    shift
 elif [ "$here" = bookworm ]; then
     other=trixie
 else
     other=bookworm
 fi
+
+desktops="${*:-openbox gnome-wayland kde-wayland xfwm4}"
+# CTest's pattern for those desktops' tests and the screen reader's stage.
+pattern="^desktop[.]($(echo "$desktops" | tr ' ' '|'))[.]"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -46,6 +52,6 @@ echo "Testing on $other"
     set -e
     cd /src
     make test CMAKE_FLAGS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-    scripts/run-ctest.sh --no-skips build -L desktops -R "^desktop[.]openbox[.]"
-'
-echo "test-other-release: passed on $other"
+    scripts/run-ctest.sh --no-skips build -L desktops -R "$1"
+' sh "$pattern"
+echo "test-other-release: passed on $other ($desktops)"
