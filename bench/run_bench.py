@@ -171,17 +171,27 @@ def startup_and_memory():
     return times, memory
 
 
-def latency():
-    # The bare Qt program moves its window on clicked(): the toolkit's own
-    # share, for comparison.
-    samples = {"game": [], "bare": [], "bare Qt": []}
+# The programs of the latency blocks. The bare Qt program moves its window on
+# clicked(): the toolkit's own share, for comparison; and in the game's
+# earlier two ways of placing it, for the jump's own share.
+LATENCY_PROGRAMS = [
+    ("game", [GAME]),
+    ("bare", [BARE_XLIB]),
+    ("bare Qt", [BARE_QT]),
+    ("geometry", [BARE_QT, "--place=geometry"]),
+    ("frame position", [BARE_QT, "--place=frame"]),
+]
+
+
+def latency(programs=LATENCY_PROGRAMS):
+    samples = {name: [] for name, _ in programs}
     with Desktop(desktop="openbox") as desktop:
         for block in range(LATENCY_BLOCKS):
-            order = [("game", GAME), ("bare", BARE_XLIB), ("bare Qt", BARE_QT)]
+            order = list(programs)
             if block % 2:
                 order.reverse()
-            for name, path in order:
-                program = Program(desktop, [path]).settle()
+            for name, argv in order:
+                program = Program(desktop, argv).settle()
                 samples[name] += program.click(CLICKS_PER_BLOCK, HOLD_US)
                 program.stop()
     return samples
@@ -199,7 +209,7 @@ def latency_under_load():
         time.sleep(2)  # every worker running
         if load.poll() is not None:
             raise RuntimeError("stress-ng did not start")
-        return latency()
+        return latency(LATENCY_PROGRAMS[:3])
     finally:
         os.killpg(load.pid, 15)
         load.wait(timeout=30)
@@ -262,6 +272,17 @@ def main():
         ("Click-to-move latency, 99th percentile: game / bare Xlib",
          f"{percentile(latencies['game'], 0.99):.0f} / {percentile(latencies['bare'], 0.99):.0f} µs",
          "", ""),
+        ("The jump's own share, click-to-move median / 99th percentile, each × bare Xlib's:"
+         " the game (one bare move request a jump); the bare Qt program placing its window"
+         " as the game did in release 1.00 (`setGeometry`) and after it"
+         " (`setFramePosition`)",
+         "; ".join(f"{statistics.median(latencies[name]):.0f} / "
+                   f"{percentile(latencies[name], 0.99):.0f} µs "
+                   f"({statistics.median(latencies[name]) / statistics.median(latencies['bare']):.2f}"
+                   f" / {percentile(latencies[name], 0.99) / percentile(latencies['bare'], 0.99):.2f})"
+                   for name in ("game", "geometry", "frame position")),
+         "p99 ≤ release 1.00's", verdict(percentile(latencies["game"], 0.99)
+                                        <= percentile(latencies["geometry"], 0.99))),
         ("For comparison, click-to-move median: bare Qt (moves on `clicked()`) / bare Xlib",
          f"{statistics.median(latencies['bare Qt']):.0f} / "
          f"{statistics.median(latencies['bare']):.0f} µs = "

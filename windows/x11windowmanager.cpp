@@ -92,4 +92,14 @@ QMargins reparentingFrame(unsigned long window)
     return {x, y, outer.width - x - client.width, outer.height - y - client.height};
 }
 
+bool moveX11Window(unsigned long window, QPoint pixels)
+{
+    Display* display = qtDisplay();
+    if (display == nullptr)
+        return false;
+    XMoveWindow(display, window, pixels.x(), pixels.y());
+    XFlush(display);
+    return true;
+}
+
 } // namespace traven

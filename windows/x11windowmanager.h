@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QString>
 
 namespace traven {
@@ -18,5 +19,11 @@ QString windowManagerName();
 // in the display's pixels: how far the client stands inside the ancestor
 // window that is a child of the root. Empty where there is none.
 QMargins reparentingFrame(unsigned long window);
+
+// Asks for a top-level X11 window to move, its place in the display's pixels
+// read as the window's gravity says: one ConfigureWindow request of x and y,
+// on Qt's own connection, which then hears of the move as of any other.
+// False off X11.
+bool moveX11Window(unsigned long window, QPoint pixels);
 
 } // namespace traven
