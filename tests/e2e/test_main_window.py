@@ -124,6 +124,13 @@ class MainWindowOnTheDesktop(unittest.TestCase):
                 event = x.next_event()
                 moves += event.type == X.ConfigureNotify and event.window.id == frame.id
             return moves >= presses
+        if desktop.kind.merges_quick_moves:
+            # sway applies the jumps asked while it still applies one as one.
+            self.game.wait_for(lambda: count_moves() or moves > 0, what="the window to move")
+            time.sleep(0.5)
+            count_moves()
+            self.assertLessEqual(moves, presses)
+            return
         # Each press makes one jump, so the frame moves once a press.
         self.game.wait_for(count_moves, what=f"{presses} moves")
         time.sleep(0.5)

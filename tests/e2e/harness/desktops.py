@@ -34,6 +34,10 @@ class DesktopKind:
     # "frame", its own frame there instead (i3); None, where it places new
     # windows itself, wherever they ask.
     first_place: str | None = "client"
+    # Whether the compositor merges the moves asked while it still applies an
+    # earlier one into one move (sway's transactions): the window then makes
+    # fewer moves than a quick burst of jumps asks for, and ends at the last.
+    merges_quick_moves: bool = False
 
 
 KINDS = {kind.name: kind for kind in [
@@ -48,7 +52,8 @@ KINDS = {kind.name: kind for kind in [
     DesktopKind("hidpi", ["openbox", "--sm-disable"], dpi=192, size=(1600, 1200)),
     DesktopKind("gnome-wayland", None, size=(1280, 1024), compositor="mutter"),
     # sway centres a new floating window, wherever it asks to be.
-    DesktopKind("sway", None, size=(1280, 1024), compositor="sway", first_place=None),
+    DesktopKind("sway", None, size=(1280, 1024), compositor="sway", first_place=None,
+                merges_quick_moves=True),
     DesktopKind("kde-wayland", None, size=(1280, 1024), compositor="kwin_wayland"),
 ]}
 DESKTOPS = list(KINDS)
