@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: MIT
 
 # Runs CTest on a build folder and names each skipped test with its reason,
-# which CTest's own report leaves out.
+# which CTest's own report leaves out, and prints what Orca said where the
+# screen reader's stage ran.
 #
 #     scripts/run-ctest.sh [--no-skips] BUILD_DIR [CTEST_ARGUMENT...]
 #
@@ -27,6 +28,9 @@ status=$?
 # What each skipped test printed of its reason, from the log of the run.
 grep -h -E "(^skipped: |skipped '.*'$)" "$build_dir/Testing/Temporary/LastTest.log" \
     2>/dev/null | sort -u >"$log"
+# What Orca said in the screen reader's stage, whose wording changes from
+# one Orca to the next.
+grep -ho "Orca said: .*" "$build_dir/Testing/Temporary/LastTest.log" 2>/dev/null || true
 if [ -s "$log" ]; then
     echo "Skipped, with the reasons the tests gave:"
     sed 's/^/    /' "$log"
