@@ -12,6 +12,8 @@ PACKAGE_DIR ?= build-package
 PREFIX ?= /usr/local
 # More settings for CMake, such as -DCMAKE_COMPILE_WARNING_AS_ERROR=ON.
 CMAKE_FLAGS ?=
+# More arguments for CTest in make test-install, such as -E to leave a test out.
+CTEST_ARGS ?=
 # Where `make dist` writes the source release.
 DIST_DIR ?= .
 # Where `make screenshot` saves its picture; docs/screenshot.png refreshes
@@ -91,7 +93,7 @@ test:
 test-install:
 	@scripts/install-deps.sh $(TEST_PACKAGES)
 	$(MAKE) build
-	scripts/run-ctest.sh --no-skips $(BUILD_DIR) -L install -j $$(nproc)
+	scripts/run-ctest.sh --no-skips $(BUILD_DIR) -L install -j $$(nproc) $(CTEST_ARGS)
 
 # The end-to-end tests under every desktop of the matrix, one after the other;
 # CTest reports each desktop's modules as they finish, and counts them. A

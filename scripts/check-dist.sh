@@ -6,8 +6,9 @@
 
 # Makes the source release, unpacks it in a scratch folder outside any git
 # checkout, and builds it there with its unit and widget tests, its install
-# tree, package and licence checks (the parts that a tree without git can
-# change); the end-to-end tests run on the checkout itself.
+# tree, changelog and licence checks (the parts that a tree without git can
+# change). The end-to-end tests run on the checkout itself, and the release's
+# Debian package is built and checked by scripts/test-distribution-build.sh.
 set -eu
 cd "$(dirname "$0")/.."
 scratch=$(mktemp -d)
@@ -19,4 +20,4 @@ if [ -e .git ] || git rev-parse --git-dir >/dev/null 2>&1; then
     echo "check-dist: the unpacked release is inside a git checkout" >&2
     exit 1
 fi
-make check test-install
+make check test-install CTEST_ARGS='-E DebianPackage'
