@@ -5,9 +5,15 @@
 #include "swayipc.h"
 
 #include <QGuiApplication>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace traven {
 namespace {
@@ -17,14 +23,22 @@ constexpr char kMagic[] = "i3-ipc";
 
 std::unique_ptr<SwayIpc> connectToSway()
 {
-    const QString path = qEnvironmentVariable("SWAYSOCK");
+    const QByteArray path = qgetenv("SWAYSOCK");
     if (path.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
         return nullptr;
-    auto socket = std::make_unique<QLocalSocket>();
-    socket->connectToServer(path);
-    if (!socket->waitForConnected(1000))
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
         return nullptr;
-    return std::make_unique<SwayIpc>(std::move(socket));
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return nullptr;
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return nullptr;
+    }
+    return std::make_unique<SwayIpc>(socket);
 }
 
 QByteArray criteria(quint64 x11WindowId)
@@ -59,18 +73,43 @@ SwayIpc* SwayIpc::connection()
     return sway.get();
 }
 
-SwayIpc::SwayIpc(std::unique_ptr<QLocalSocket> socket) : socket_(std::move(socket))
+SwayIpc::SwayIpc(int socket)
+    : socket_(socket), replies_(std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read))
 {
-    QObject::connect(socket_.get(), &QLocalSocket::readyRead, socket_.get(),
-                     [socket = socket_.get()] { socket->readAll(); });
+    // Replies are read as they come, so that sway never waits to write one.
+    ::fcntl(socket_, F_SETFL, ::fcntl(socket_, F_GETFL) | O_NONBLOCK);
+    QObject::connect(replies_.get(), &QSocketNotifier::activated, replies_.get(),
+                     [this] { discardReplies(); });
 }
 
-SwayIpc::~SwayIpc() = default;
+SwayIpc::~SwayIpc()
+{
+    replies_.reset();
+    ::close(socket_);
+}
+
+void SwayIpc::discardReplies()
+{
+    char buffer[4096];
+    while (::read(socket_, buffer, sizeof buffer) > 0) {
+    }
+}
 
 void SwayIpc::run(const QByteArray& command)
 {
-    socket_->write(swayMessage(kRunCommand, command));
-    socket_->flush();
+    const QByteArray message = swayMessage(kRunCommand, command);
+    qsizetype sent = 0;
+    while (sent < message.size()) {
+        const ssize_t written = ::write(socket_, message.constData() + sent,
+                                        static_cast<std::size_t>(message.size() - sent));
+        if (written > 0) {
+            sent += written;
+        } else if (written < 0 && errno == EAGAIN) {
+            discardReplies(); // sway waits for its replies to be read
+        } else if (written < 0 && errno != EINTR) {
+            return; // sway has gone; the window stays where it is
+        }
+    }
 }
 
 } // namespace traven

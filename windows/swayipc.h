@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace traven {
 
@@ -38,13 +38,17 @@ public:
     // Sends a command; sway's reply says only whether it succeeded.
     void run(const QByteArray& command);
 
-    explicit SwayIpc(std::unique_ptr<QLocalSocket> socket);
+    // Takes a connected socket's descriptor.
+    explicit SwayIpc(int socket);
     ~SwayIpc();
     SwayIpc(const SwayIpc&) = delete;
     SwayIpc& operator=(const SwayIpc&) = delete;
 
 private:
-    std::unique_ptr<QLocalSocket> socket_;
+    void discardReplies();
+
+    int socket_;
+    std::unique_ptr<QSocketNotifier> replies_;
 };
 
 } // namespace traven
