@@ -23,18 +23,29 @@ from .waiting import wait_for
 SWAY_USER = "nobody"
 
 
-def _wait_for_line(session, proc, log, pattern, what, timeout=60):
-    """The first match of pattern in the log, once the program writes it."""
+def _x_display(proc, log, program, read, timeout=60):
+    """The X display that read() finds once the compositor has started
+    XWayland: read returns it, or None until then."""
     def found():
         if proc.poll() is not None:
-            raise DesktopUnavailable(f"{what} exited with {proc.returncode}: {tail(log)}")
-        log.seek(0)
-        match = re.search(pattern, log.read())
-        return match.group(1) if match else None
+            raise DesktopUnavailable(f"{program} exited with {proc.returncode}: {tail(log)}")
+        return read()
     try:
-        return wait_for(found, timeout=timeout, interval=0.1, what=what)
+        return wait_for(found, timeout=timeout, interval=0.1, what=f"{program}'s XWayland")
     except TimeoutError as late:
-        raise DesktopUnavailable(f"{what} gave no X display: {tail(log)}") from late
+        raise DesktopUnavailable(f"{program} gave no X display: {tail(log)}") from late
+
+
+def _written_to(path):
+    """A reader of the display that a command of the compositor's session
+    writes to path."""
+    def read():
+        try:
+            with open(path) as file:
+                return file.read().strip() or None
+        except FileNotFoundError:
+            return None
+    return read
 
 
 def start_mutter(session):
@@ -45,8 +56,12 @@ def start_mutter(session):
                             "--sm-disable"],
                            env=dict(session.env, XDG_SESSION_TYPE="wayland"), stdout=log,
                            stderr=subprocess.STDOUT)
-    display = _wait_for_line(session, mutter, log, r"Using public X11 display (:\d+)",
-                             "mutter")
+
+    def public_display():
+        log.seek(0)
+        match = re.search(r"Using public X11 display (:\d+)", log.read())
+        return match.group(1) if match else None
+    display = _x_display(mutter, log, "mutter", public_display)
     authority = glob.glob(os.path.join(session.runtime_dir, ".mutter-Xwaylandauth.*"))
     if authority:
         session.env["XAUTHORITY"] = authority[0]
@@ -54,7 +69,8 @@ def start_mutter(session):
 
 
 def _sway_user():
-    """The user sway runs as, and the process's own user and group for it."""
+    """The user that sway runs as when the tests run as root; None when they
+    do not, and sway runs as their user."""
     if os.geteuid() != 0:
         return None
     try:
@@ -85,18 +101,7 @@ def start_sway(session):
     sway = session.spawn(["sway", "-c", config], env=env, stdout=log,
                          stderr=subprocess.STDOUT, **ids)
 
-    def display():
-        if sway.poll() is not None:
-            raise DesktopUnavailable(f"sway exited with {sway.returncode}: {tail(log)}")
-        try:
-            with open(ready) as file:
-                return file.read().strip() or None
-        except FileNotFoundError:
-            return None
-    try:
-        name = wait_for(display, timeout=60, interval=0.1, what="sway's XWayland")
-    except TimeoutError as late:
-        raise DesktopUnavailable(f"sway gave no X display: {tail(log)}") from late
+    name = _x_display(sway, log, "sway", _written_to(ready))
     sockets = glob.glob(os.path.join(runtime, "sway-ipc.*.sock"))
     if not sockets:
         raise DesktopUnavailable("sway opened no IPC socket")
@@ -124,23 +129,10 @@ def start_kwin(session):
                           "--width", str(width), "--height", str(height),
                           "--socket", "wayland-traven", "--exit-with-session",
                           f"sh -c 'echo \"$DISPLAY\" > {ready}; exec sleep infinity'"],
-                         env=dict(session.env, XDG_SESSION_TYPE="wayland",
-                                  KWIN_XKB_DEFAULT_KEYMAP="1"),
+                         env=dict(session.env, XDG_SESSION_TYPE="wayland"),
                          stdout=log, stderr=subprocess.STDOUT)
 
-    def display():
-        if proc.poll() is not None:
-            raise DesktopUnavailable(f"kwin_wayland exited with {proc.returncode}: "
-                                        f"{tail(log)}")
-        try:
-            with open(ready) as file:
-                return file.read().strip() or None
-        except FileNotFoundError:
-            return None
-    try:
-        name = wait_for(display, timeout=60, interval=0.1, what="kwin_wayland's XWayland")
-    except TimeoutError as late:
-        raise DesktopUnavailable(f"kwin_wayland gave no X display: {tail(log)}") from late
+    name = _x_display(proc, log, "kwin_wayland", _written_to(ready))
     session.env.update(DISPLAY=name, WAYLAND_DISPLAY="wayland-traven")
 
 
