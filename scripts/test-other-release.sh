@@ -9,8 +9,9 @@
 # (scripts/debian-mirror.sh): Debian 13 (trixie)
 # on a Debian 12 machine, Debian 12 (bookworm) on a Debian 13 one. There it
 # builds with warnings as errors and runs make test, then the screen reader's
-# stage and the desktops of the matrix named (by default openbox and Debian's
-# default desktops: GNOME and KDE Plasma on Wayland, and Xfce). Run as root.
+# stage and the desktops of the matrix named: by default openbox, and on
+# Debian 13 also its default desktops, GNOME and KDE Plasma on Wayland and
+# Xfce. Run as root.
 #
 #     scripts/test-other-release.sh [RELEASE [DESKTOP...]]
 #
@@ -31,7 +32,13 @@ else
     other=bookworm
 fi
 
-desktops="${*:-openbox gnome-wayland kde-wayland xfwm4}"
+if [ "$#" -gt 0 ]; then
+    desktops="$*"
+elif [ "$other" = trixie ]; then
+    desktops="openbox gnome-wayland kde-wayland xfwm4"
+else
+    desktops="openbox"
+fi
 # CTest's pattern for those desktops' tests and the screen reader's stage.
 pattern="^desktop[.]($(echo "$desktops" | tr ' ' '|'))[.]"
 

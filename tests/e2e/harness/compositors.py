@@ -51,9 +51,10 @@ def _written_to(path):
 def start_mutter(session):
     width, height = session.size
     log = session.log("mutter.log")
+    # No --sm-disable: a Wayland compositor has no X session manager to
+    # leave, and mutter 49 no longer takes the option.
     mutter = session.spawn(["mutter", "--wayland", "--headless", "--virtual-monitor",
-                            f"{width}x{height}", "--wayland-display", "wayland-traven",
-                            "--sm-disable"],
+                            f"{width}x{height}", "--wayland-display", "wayland-traven"],
                            env=dict(session.env, XDG_SESSION_TYPE="wayland"), stdout=log,
                            stderr=subprocess.STDOUT)
 
