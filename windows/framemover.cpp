@@ -13,13 +13,6 @@
 namespace traven {
 namespace {
 
-// A point in the display's pixels, to the device pixel.
-QPoint inPixels(QPoint point, const QWidget& window)
-{
-    const qreal scale = window.devicePixelRatioF();
-    return {qRound(point.x() * scale), qRound(point.y() * scale)};
-}
-
 // Asks for the frame's corner (north-west gravity) in the display's pixels,
 // so that the corner lands to the device pixel: Qt's frame margins are whole
 // logical pixels, and a border of one device pixel at twice the resolution
@@ -38,7 +31,7 @@ public:
             window_.setGeometry(QRect(corner, window_.size()));
             return;
         }
-        if (gravitySet_ && moveX11Window(window_.winId(), inPixels(corner, window_)))
+        if (gravitySet_ && moveX11Window(window_.winId(), inDisplayPixels(corner, window_)))
             return;
         handle->setFramePosition(corner);
         gravitySet_ = true;
@@ -62,7 +55,7 @@ public:
     {
         const QMargins frame = reparentingFrame(window_.winId());
         if (!moveX11Window(window_.winId(),
-                           inPixels(corner, window_) + QPoint(frame.left(), frame.top())))
+                           inDisplayPixels(corner, window_) + QPoint(frame.left(), frame.top())))
             window_.setGeometry(QRect(corner, window_.size()));
     }
 
@@ -71,6 +64,12 @@ private:
 };
 
 } // namespace
+
+QPoint inDisplayPixels(QPoint point, const QWidget& window)
+{
+    const qreal scale = window.devicePixelRatioF();
+    return {qRound(point.x() * scale), qRound(point.y() * scale)};
+}
 
 std::unique_ptr<FrameMover> frameMoverFor(QWidget& window)
 {

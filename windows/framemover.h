@@ -20,6 +20,10 @@ public:
     virtual void moveFrameTo(QPoint corner) = 0;
 };
 
+// A point of the window's logical pixels in the display's own pixels, to the
+// device pixel: what the window system and sway's layout measure in.
+QPoint inDisplayPixels(QPoint point, const QWidget& window);
+
 // The way this desktop moves the window:
 // - under sway (SWAYSOCK names sway's socket, and it answers), sway's own
 //   command, since sway keeps a floating X11 window where it put it whatever

@@ -9,8 +9,6 @@
 
 #include <QWidget>
 
-#include <cmath>
-
 namespace traven {
 namespace {
 
@@ -20,11 +18,7 @@ public:
 
     void moveFrameTo(QPoint corner) override
     {
-        // sway's layout is in the XWayland display's pixels.
-        const qreal scale = window_.devicePixelRatioF();
-        const QPoint pixels(static_cast<int>(std::lround(corner.x() * scale)),
-                            static_cast<int>(std::lround(corner.y() * scale)));
-        sway_.run(swayMoveCommand(window_.winId(), pixels));
+        sway_.run(swayMoveCommand(window_.winId(), inDisplayPixels(corner, window_)));
     }
 
 private:
