@@ -66,8 +66,8 @@ class _StandInFinder(importlib.abc.MetaPathFinder, importlib.abc.Loader):
             return None
         return importlib.machinery.ModuleSpec(name, self, is_package=True)
 
-    def create_module(self, spec):
-        return _StandIn(spec.name)
+    def create_module(self, found):
+        return _StandIn(found.name)
 
     def exec_module(self, module):
         pass

@@ -108,7 +108,7 @@ def start_sway(session):
         raise DesktopUnavailable("sway opened no IPC socket")
     session.env.update(DISPLAY=name, WAYLAND_DISPLAY=os.path.join(runtime, "wayland-1"),
                        SWAYSOCK=sockets[0])
-    session.frames = SwayWindows(session)
+    session.compositor_windows = SwayWindows(session)
 
 
 def start_kwin(session):
@@ -141,9 +141,10 @@ COMPOSITORS = {"mutter": start_mutter, "sway": start_sway, "kwin_wayland": start
 
 
 class SwayWindows:
-    """What sway's XWayland does not tell through X: the frames sway draws
-    around windows, from its tree of containers; and closing a window, which
-    its X window manager does not take as EWMH asks (_NET_CLOSE_WINDOW)."""
+    """What sway's XWayland does not tell through X, from sway's tree of
+    containers: the frames sway draws around windows and their stacking; and
+    closing and raising a window, which its X window manager does not take
+    as EWMH asks (_NET_CLOSE_WINDOW, a restack)."""
 
     def __init__(self, session):
         self._session = session
@@ -152,10 +153,15 @@ class SwayWindows:
         return subprocess.run(["swaymsg", *args], env=self._session.env, capture_output=True,
                               check=True, timeout=10).stdout
 
+    def _xwayland_containers(self):
+        """sway's containers of X11 windows, from bottom to top."""
+        return _xwayland_containers(json.loads(self._swaymsg("-t", "get_tree", "-r")))
+
     def extents(self, window):
         """The frame's left, right, top and bottom widths around the X11
         window, title bar included, or None if sway does not list it."""
-        node = _find(json.loads(self._swaymsg("-t", "get_tree", "-r")), window.id)
+        node = next((node for node in self._xwayland_containers()
+                     if node["window"] == window.id), None)
         if node is None:
             return None
         rect, inner, deco = node["rect"], node["window_rect"], node["deco_rect"]
@@ -174,22 +180,13 @@ class SwayWindows:
     def stacking(self):
         """The X11 windows' ids from bottom to top, as sway stacks its
         floating containers (XWayland's own stacking does not follow)."""
-        ids = []
-
-        def walk(node):
-            for child in node.get("nodes", []) + node.get("floating_nodes", []):
-                if child.get("window"):
-                    ids.append(child["window"])
-                walk(child)
-        walk(json.loads(self._swaymsg("-t", "get_tree", "-r")))
-        return ids
+        return [node["window"] for node in self._xwayland_containers()]
 
 
-def _find(node, window_id):
-    if node.get("window") == window_id:
-        return node
+def _xwayland_containers(node):
+    """The containers under node that hold an X11 window, in sway's order:
+    tiled ones, then floating ones from bottom to top."""
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        found = _find(child, window_id)
-        if found is not None:
-            return found
-    return None
+        if child.get("window"):
+            yield child
+        yield from _xwayland_containers(child)

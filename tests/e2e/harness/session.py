@@ -53,9 +53,9 @@ class Session:
         self._files = []
         self._faketime_pids = []
         self._dirs = []
-        # Where the frames around windows come from, when X does not see
-        # them (sway).
-        self.frames = None
+        # What the compositor tells of its windows where X does not see it
+        # (compositors.SwayWindows), or None.
+        self.compositor_windows = None
 
     def start(self):
         try:
@@ -83,7 +83,7 @@ class Session:
         else:
             self._start_xvfb()
         self.x = self.connect()
-        self.windows = WindowQueries(self.x, self.frames)
+        self.windows = WindowQueries(self.x, self.compositor_windows)
         if self.kind.window_manager:
             self._start_window_manager(self._with_config(self.kind.window_manager))
         self._wait_until_windows_are_managed()

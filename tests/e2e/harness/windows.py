@@ -13,12 +13,12 @@ from .waiting import wait_for
 
 
 class WindowQueries:
-    def __init__(self, x, frames=None):
-        """frames, where given, tells the frames and the stacking that X does
-        not see, and closes and raises windows (compositors.SwayWindows)."""
+    def __init__(self, x, compositor=None):
+        """compositor, where given, tells the frames and the stacking that X
+        does not see, and closes and raises windows (compositors.SwayWindows)."""
         self.x = x
         self.root = x.screen().root
-        self._frames = frames
+        self._compositor = compositor
 
     def atom(self, name):
         return self.x.intern_atom(name)
@@ -45,8 +45,8 @@ class WindowQueries:
         """The frame's left, right, top and bottom widths, as the window
         manager reports them; where it reports none (i3), those of its frame
         window around the client."""
-        if self._frames is not None:
-            extents = self._frames.extents(window)
+        if self._compositor is not None:
+            extents = self._compositor.extents(window)
             if extents is not None:
                 return extents
         prop = window.get_full_property(self.atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
@@ -89,8 +89,8 @@ class WindowQueries:
         """The managed windows' ids from bottom to top, in the X server's own
         stacking order of their frames (not every window manager keeps
         _NET_CLIENT_LIST_STACKING up to date)."""
-        if self._frames is not None:
-            return self._frames.stacking()
+        if self._compositor is not None:
+            return self._compositor.stacking()
         frames = {}
         for client in self.client_list():
             try:
@@ -109,8 +109,8 @@ class WindowQueries:
 
     def close(self, window):
         """Asks the window manager to close the window, as its close button does."""
-        if self._frames is not None:
-            self._frames.close(window)
+        if self._compositor is not None:
+            self._compositor.close(window)
             return
         self._ask_window_manager(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2, 0, 0, 0])
 
@@ -119,8 +119,8 @@ class WindowQueries:
         would: it asks for the window to be made active, and where the window
         manager does not raise an active window (fluxbox, icewm), asks for
         it to be restacked on top."""
-        if self._frames is not None:
-            self._frames.raise_window(window)
+        if self._compositor is not None:
+            self._compositor.raise_window(window)
             wait_for(lambda: self.stacking()[-1:] == [window.id], timeout=2,
                      what="the window raised")
             return
