@@ -72,6 +72,35 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         self.assertEqual(pixel(14, 20), (255, 192, 128))
         self.assertEqual(pixel(19, 43), (255, 0, 0))
 
+    def test_keeps_the_start_second_out_of_sight_when_shown_fullscreen(self):
+        windows, form1, scale = self.desktop.windows, self.game.form1, self.desktop.scale
+        self.game.click_button()  # a game runs: the hidden label holds its start second
+        designed = (texts.FORM1_CLIENT_SIZE[0] * scale, texts.FORM1_CLIENT_SIZE[1] * scale)
+
+        def size():
+            geometry = form1.get_geometry()
+            return (geometry.width, geometry.height)
+        windows.make_fullscreen(form1)
+        if self.desktop.kind.fullscreens_fixed_size:
+            self.game.wait_for(lambda: size() != designed, what="the window shown fullscreen")
+            self.game.wait_until_still(0.3)
+        else:  # the window manager refuses, as it does any window of a fixed size
+            time.sleep(1)
+            self.assertEqual(size(), designed, f"{self.desktop.name} made the window fullscreen")
+        width, height = size()
+        # Nothing below the designed client area but the window's green: the
+        # label's orange would show there.
+        if height > designed[1]:
+            image = form1.get_image(0, designed[1], width, height - designed[1], X.ZPixmap,
+                                    0xFFFFFFFF).data
+            blue_green_red = {bytes(image[i:i + 3]) for i in range(0, len(image), 4)}
+            self.assertEqual(blue_green_red, {bytes((0, 255, 0))})
+        # Nor does a screen reader find the label within the window. Qt gives
+        # places on the accessibility bus in its device-independent pixels.
+        controls = self.desktop.reader.controls(self.game.proc.pid, texts.FORM1)
+        lowest = max((c for c in controls if c["role"] == "label"), key=lambda c: c["y"])
+        self.assertGreaterEqual(lowest["y"] * scale, height)
+
     def test_offers_minimize_and_close_but_no_maximize(self):
         windows = self.desktop.windows
         for window in self.game.windows().values():

@@ -173,6 +173,10 @@ class SwayWindows:
         which asks the window to close (WM_DELETE_WINDOW)."""
         self._swaymsg(f"[id={window.id}]", "kill")
 
+    def make_fullscreen(self, window):
+        """Shows the window fullscreen, as sway's key for it does."""
+        self._swaymsg(f"[id={window.id}]", "fullscreen", "enable")
+
     def raise_window(self, window):
         """Brings the window to the front, as a click on it would."""
         self._swaymsg(f"[id={window.id}]", "focus")

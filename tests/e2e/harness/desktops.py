@@ -38,19 +38,26 @@ class DesktopKind:
     # earlier one into one move (sway's transactions): the window then makes
     # fewer moves than a quick burst of jumps asks for, and ends at the last.
     merges_quick_moves: bool = False
+    # Whether the window manager shows a window fullscreen when asked to, even
+    # one whose size hints fix its size. openbox, metacity and mutter refuse
+    # fullscreen to a window that cannot be resized.
+    fullscreens_fixed_size: bool = True
 
 
 KINDS = {kind.name: kind for kind in [
-    DesktopKind("openbox", ["openbox", "--sm-disable"]),
+    DesktopKind("openbox", ["openbox", "--sm-disable"], fullscreens_fixed_size=False),
     DesktopKind("xfwm4", ["xfwm4", "--compositor=off", "--sm-client-disable"]),
-    DesktopKind("metacity", ["metacity", "--sm-disable", "--no-composite"]),
-    DesktopKind("mutter", ["mutter", "--x11", "--sm-disable"]),
+    DesktopKind("metacity", ["metacity", "--sm-disable", "--no-composite"],
+                fullscreens_fixed_size=False),
+    DesktopKind("mutter", ["mutter", "--x11", "--sm-disable"], fullscreens_fixed_size=False),
     DesktopKind("kwin", ["kwin_x11"]),
     DesktopKind("icewm", ["icewm"]),
     DesktopKind("fluxbox", ["fluxbox"]),
     DesktopKind("i3", ["i3", "-c", "{config}"], config=I3_CONFIG, first_place="frame"),
-    DesktopKind("hidpi", ["openbox", "--sm-disable"], dpi=192, size=(1600, 1200)),
-    DesktopKind("gnome-wayland", None, size=(1280, 1024), compositor="mutter"),
+    DesktopKind("hidpi", ["openbox", "--sm-disable"], dpi=192, size=(1600, 1200),
+                fullscreens_fixed_size=False),
+    DesktopKind("gnome-wayland", None, size=(1280, 1024), compositor="mutter",
+                fullscreens_fixed_size=False),
     # sway centres a new floating window, wherever it asks to be.
     DesktopKind("sway", None, size=(1280, 1024), compositor="sway", first_place=None,
                 merges_quick_moves=True),

@@ -114,6 +114,16 @@ class WindowQueries:
             return
         self._ask_window_manager(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2, 0, 0, 0])
 
+    def make_fullscreen(self, window):
+        """Asks the window manager to show the window fullscreen, as a
+        desktop's key for it does, whatever size the window asks for."""
+        if self._compositor is not None:
+            self._compositor.make_fullscreen(window)
+            return
+        add, from_a_pager = 1, 2
+        self._ask_window_manager(window, "_NET_WM_STATE",
+                                 [add, self.atom("_NET_WM_STATE_FULLSCREEN"), 0, from_a_pager, 0])
+
     def raise_window(self, window):
         """Brings a window to the front, as a click on a visible part of it
         would: it asks for the window to be made active, and where the window
