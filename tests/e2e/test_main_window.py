@@ -84,9 +84,9 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         if self.desktop.kind.fullscreens_fixed_size:
             self.game.wait_for(lambda: size() != designed, what="the window shown fullscreen")
             self.game.wait_until_still(0.3)
-        else:  # the window manager refuses, as it does any window of a fixed size
+        else:  # the window manager keeps the size that the window fixes
             time.sleep(1)
-            self.assertEqual(size(), designed, f"{self.desktop.name} made the window fullscreen")
+            self.assertEqual(size(), designed, f"{self.desktop.name} resized the window")
         width, height = size()
         # Nothing below the designed client area but the window's green: the
         # label's orange would show there.

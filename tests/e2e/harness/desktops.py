@@ -38,9 +38,10 @@ class DesktopKind:
     # earlier one into one move (sway's transactions): the window then makes
     # fewer moves than a quick burst of jumps asks for, and ends at the last.
     merges_quick_moves: bool = False
-    # Whether the window manager shows a window fullscreen when asked to, even
-    # one whose size hints fix its size. openbox, metacity and mutter refuse
-    # fullscreen to a window that cannot be resized.
+    # Whether the window manager gives a window the whole screen when asked to
+    # show it fullscreen, even one whose size hints fix its size. metacity and
+    # mutter refuse fullscreen to such a window; openbox shows it without its
+    # frame at the screen's corner, at its own size.
     fullscreens_fixed_size: bool = True
 
 
