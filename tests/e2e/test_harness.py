@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: MIT
 
 """The harness itself: it names every test as unittest does, whatever its
-name, and a wait on a program that has gone ends at once, saying why."""
+name; a wait on a program that has gone ends at once, saying why; and an
+interrupted run leaves nothing of its desktop running."""
 
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -40,6 +42,41 @@ class TestList(unittest.TestCase):
             "test_names._Private_Class9.test_Form2_on_a_small_screen",
             "test_names._Private_Class9.test_ünïcode",
         ]))
+
+
+def running(pid):
+    """Whether the process runs: not gone, nor a zombie that nobody reaps."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] not in "ZX"
+    except FileNotFoundError:
+        return False
+
+
+class StopsItsDesktopWhenInterrupted(unittest.TestCase):
+    def test_an_interrupted_run_stops_every_process_of_its_desktop(self):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        with open(os.path.join(folder, "test_held.py"), "w") as module:
+            module.write("import time, unittest\nfrom harness import enter_desktop\n\n"
+                         "class Held(unittest.TestCase):\n"
+                         "    def test_held(self):\n"
+                         "        desktop = enter_desktop(self)\n"
+                         "        print(*(p.pid for p in desktop.session._processes), flush=True)\n"
+                         "        time.sleep(60)\n")
+        harness = os.path.dirname(os.path.abspath(__file__))
+        for interruption in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(interruption.name):
+                run = subprocess.Popen([sys.executable, "-m", "harness", "test_held"],
+                                       cwd=folder, env=dict(os.environ, PYTHONPATH=harness),
+                                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                       text=True)
+                # After the runner's "test_held (...) ... ", on the same line.
+                pids = [int(pid) for pid in run.stdout.readline().rsplit("...", 1)[1].split()]
+                self.assertTrue(pids and all(map(running, pids)), pids)
+                run.send_signal(interruption)
+                self.assertNotEqual(run.wait(timeout=AT_ONCE), 0)
+                run.stdout.close()
+                self.assertEqual([pid for pid in pids if running(pid)], [])
 
 
 class WaitsOnAProgramThatHasGone(unittest.TestCase):

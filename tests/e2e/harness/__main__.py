@@ -20,6 +20,7 @@ import importlib
 import importlib.abc
 import importlib.machinery
 import importlib.util
+import signal
 import sys
 import types
 import unittest
@@ -123,5 +124,17 @@ def main(arguments):
     return 0
 
 
+def _interrupted(signum, _frame):
+    raise KeyboardInterrupt(f"stopped by {signal.Signals(signum).name}")
+
+
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    # SIGTERM ends the run as Ctrl+C does; either way, every desktop still
+    # running is stopped on the way out.
+    signal.signal(signal.SIGTERM, _interrupted)
+    try:
+        status = main(sys.argv[1:])
+    finally:
+        if "harness.session" in sys.modules:
+            sys.modules["harness.session"].stop_running_sessions()
+    sys.exit(status)

@@ -42,6 +42,18 @@ def _x_authority(path):
             os.environ["XAUTHORITY"] = before
 
 
+# The sessions started and not yet stopped. unittest runs no clean-up when a
+# run is interrupted (Ctrl+C, or the SIGTERM of timeout(1)), and the
+# session's processes run in sessions of their own, which no signal to the
+# tests reaches: the harness's runner stops these as it exits.
+_RUNNING = []
+
+
+def stop_running_sessions():
+    while _RUNNING:
+        _RUNNING[-1].stop()  # which takes it off the list
+
+
 class Session:
     def __init__(self, kind, size=None):
         self.kind = kind
@@ -58,6 +70,7 @@ class Session:
         self.compositor_windows = None
 
     def start(self):
+        _RUNNING.append(self)
         try:
             self._start()
         except BaseException:
@@ -229,6 +242,8 @@ class Session:
                 self.x.sync()
 
     def stop(self):
+        if self in _RUNNING:
+            _RUNNING.remove(self)
         if self.x is not None:
             self.x.close()
             self.x = None
