@@ -41,10 +41,13 @@ DRIVER = os.path.join(BUILD, "bench", "click_driver")
 HANDLER_BENCH = os.path.join(BUILD, "bench", "handler_bench")
 
 STARTUP_RUNS = 21
-LATENCY_BLOCKS = 5
+# Ten blocks of 200: 2000 clicks a program, so that the 99th percentile
+# rests on 20 clicks, not on a handful.
+LATENCY_BLOCKS = 10
 CLICKS_PER_BLOCK = 200
 HOLD_US = 10000  # a quick player's click keeps the button down some 10 ms
 MEMORY_CLICKS = 10000
+MEMORY_STEPS = 5  # RSS is read after each fifth of those clicks
 THROUGHPUT_CLICKS = 1000
 
 
@@ -217,18 +220,20 @@ def latency_under_load():
 
 def memory_over_clicks():
     """RSS once the result window exists (the first game ended), then after
-    MEMORY_CLICKS more clicks, which end more games into the same window."""
+    each step of MEMORY_CLICKS more clicks, which end more games into the same
+    window: a leak grows at every step, a cache filled once does not."""
     with Desktop() as desktop:
         program = Program(desktop, [GAME]).settle()
         windows = desktop.windows
         while not any(windows.title(w) == texts.FORM2 for w in windows.client_list()):
             program.click_through_game_ends(500)
-        before = vm_kib(program.proc.pid, "VmRSS")
-        program.click_through_game_ends(MEMORY_CLICKS)
-        after = vm_kib(program.proc.pid, "VmRSS")
+        readings = [vm_kib(program.proc.pid, "VmRSS")]
+        for _ in range(MEMORY_STEPS):
+            program.click_through_game_ends(MEMORY_CLICKS // MEMORY_STEPS)
+            readings.append(vm_kib(program.proc.pid, "VmRSS"))
         peak = vm_kib(program.proc.pid, "VmHWM")
         program.stop()
-    return before, after, peak
+    return readings, peak
 
 
 def throughput():
@@ -248,7 +253,8 @@ def main():
     startup, memory = startup_and_memory()
     latencies = latency()
     loaded = latency_under_load()
-    before_clicks, after_clicks, peak = memory_over_clicks()
+    rss_readings, peak = memory_over_clicks()
+    before_clicks, after_clicks = rss_readings[0], rss_readings[-1]
     throughput_s, counted = throughput()
 
     startup_ratio = statistics.median(startup["game"]) / statistics.median(startup["bare"])
@@ -298,9 +304,9 @@ def main():
         ("Peak RSS after start: game / bare Qt",
          f"{statistics.median(memory['game'])} / {statistics.median(memory['bare'])} KiB"
          f" = **{memory_ratio:.2f}**", "≤ 1.10", verdict(memory_ratio <= 1.10)),
-        (f"RSS once the result window exists, then after {MEMORY_CLICKS} more clicks"
-         f" (peak {peak} KiB)",
-         f"{before_clicks} → {after_clicks} KiB ({growth:+.1%})", "no growth",
+        (f"RSS once the result window exists, then after every {MEMORY_CLICKS // MEMORY_STEPS}"
+         f" more clicks, to {MEMORY_CLICKS} (peak {peak} KiB)",
+         " → ".join(str(kib) for kib in rss_readings) + f" KiB ({growth:+.1%})", "no growth",
          verdict(after_clicks <= before_clicks)),
         (f"Throughput: {THROUGHPUT_CLICKS} clicks as fast as XTest sends them",
          f"{THROUGHPUT_CLICKS / throughput_s:.0f} clicks/s, {counted} counted, all moved",
