@@ -58,16 +58,15 @@ def start_mutter(session):
                            env=dict(session.env, XDG_SESSION_TYPE="wayland"), stdout=log,
                            stderr=subprocess.STDOUT)
 
-    authority = os.path.join(session.runtime_dir, ".mutter-Xwaylandauth.*")
-
     def public_display():
         log.seek(0)
         match = re.search(r"Using public X11 display (:\d+)", log.read())
-        # mutter names the display before it writes XWayland's authority file.
-        return match.group(1) if match and glob.glob(authority) else None
+        return match.group(1) if match else None
     display = _x_display(mutter, log, "mutter", public_display)
-    session.env.update(DISPLAY=display, XAUTHORITY=glob.glob(authority)[0],
-                       WAYLAND_DISPLAY="wayland-traven")
+    authority = glob.glob(os.path.join(session.runtime_dir, ".mutter-Xwaylandauth.*"))
+    if authority:
+        session.env["XAUTHORITY"] = authority[0]
+    session.env.update(DISPLAY=display, WAYLAND_DISPLAY="wayland-traven")
 
 
 def _sway_user():
