@@ -16,7 +16,9 @@ import subprocess
 import tempfile
 import time
 
+import Xlib.error
 from Xlib import Xatom, display as xdisplay
+from Xlib.protocol import display as protocol_display, event as xevent
 
 from .compositors import COMPOSITORS
 from .errors import DesktopUnavailable, tail
@@ -103,6 +105,13 @@ class Session:
 
     def connect(self):
         """A new connection to the session's X server."""
+        # python-xlib keeps the extensions' event numbers on its display
+        # class, shared by every connection, as the last server it connected
+        # to numbered them; XWayland numbers them otherwise than Xvfb, and a
+        # process that played on one fails to connect to the other. Each
+        # connection starts again from the core events: a process runs its
+        # sessions one at a time.
+        protocol_display.Display.event_classes = xevent.event_class.copy()
         with _x_authority(self.env.get("XAUTHORITY")):
             return xdisplay.Display(self.env["DISPLAY"])
 
@@ -189,7 +198,8 @@ class Session:
         try:
             self.connect().close()
             return True
-        except Exception:  # not up yet
+        except (Xlib.error.DisplayError, Xlib.error.ConnectionClosedError,
+                Xlib.error.XauthError, OSError):  # not up yet
             return False
 
     def _with_config(self, argv):
