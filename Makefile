@@ -31,7 +31,7 @@ DESKTOP_TEST_PACKAGES := $(VIRTUAL_DISPLAY_PACKAGES) python3 python3-xlib dbus \
 	x11-xserver-utils stress-ng
 # The window managers of Debian's default desktops: GNOME on Wayland (mutter
 # with XWayland), KDE Plasma on Wayland (kwin_wayland), Xfce (xfwm4).
-DEFAULT_DESKTOP_PACKAGES := mutter xwayland kwin-wayland xfwm4 xfconf
+DEFAULT_DESKTOP_PACKAGES := mutter xwayland kwin-wayland kwin-style-breeze xfwm4 xfconf
 # The desktop matrix: those, the other window managers of the desktops Linux
 # players run, and sway and i3. fluxbox sets its wallpaper with feh, which it
 # recommends; without a wallpaper setter it puts up a message window over the

@@ -44,6 +44,18 @@ def _x_authority(path):
             os.environ["XAUTHORITY"] = before
 
 
+def _make_x11_socket_dir():
+    """The folder of X servers' sockets, as a booted system makes it
+    (systemd-tmpfiles): mutter and kwin_wayland start no XWayland without
+    it, where Xvfb makes it itself. A fresh /tmp (a build root) has none."""
+    path = "/tmp/.X11-unix"
+    try:
+        os.mkdir(path)
+        os.chmod(path, 0o1777)
+    except FileExistsError:
+        pass
+
+
 # The sessions started and not yet stopped. unittest runs no clean-up when a
 # run is interrupted (Ctrl+C, or the SIGTERM of timeout(1)), and the
 # session's processes run in sessions of their own, which no signal to the
@@ -91,6 +103,7 @@ class Session:
         self._start_session_bus()
         if self.kind.compositor:
             os.chmod(self.runtime_dir, 0o700)
+            _make_x11_socket_dir()
             COMPOSITORS[self.kind.compositor](self)
             self.env["XDG_SESSION_TYPE"] = "wayland"
             wait_for(self._x_server_answers, timeout=60, interval=0.2,
