@@ -19,22 +19,30 @@ from harness.waiting import GaveUp
 
 # Far below the 30 seconds that a wait for the main window allows.
 AT_ONCE = 10
+HARNESS = os.path.dirname(os.path.abspath(__file__))
+
+
+def module_of_its_own(test, name, source):
+    """Writes the test module name, with source, to a folder of the test's
+    own; returns where the harness's runner runs it: Popen's cwd and env."""
+    folder = test.enterContext(tempfile.TemporaryDirectory())
+    with open(os.path.join(folder, f"{name}.py"), "w") as module:
+        module.write(source)
+    return {"cwd": folder, "env": dict(os.environ, PYTHONPATH=HARNESS)}
 
 
 class TestList(unittest.TestCase):
     def test_lists_every_test_under_its_own_name(self):
-        folder = self.enterContext(tempfile.TemporaryDirectory())
-        with open(os.path.join(folder, "test_names.py"), "w") as module:
-            module.write("import unittest\nfrom Xlib import X\n\n"
-                         "class Form2Screens(unittest.TestCase):\n"
-                         "    def test_Form2_on_a_small_screen(self): pass\n"
-                         "    def test_2x(self): pass\n\n"
-                         "class _Private_Class9(Form2Screens):\n"
-                         "    def test_ünïcode(self): pass\n")
-        harness = os.path.dirname(os.path.abspath(__file__))
+        where = module_of_its_own(self, "test_names",
+                                  "import unittest\nfrom Xlib import X\n\n"
+                                  "class Form2Screens(unittest.TestCase):\n"
+                                  "    def test_Form2_on_a_small_screen(self): pass\n"
+                                  "    def test_2x(self): pass\n\n"
+                                  "class _Private_Class9(Form2Screens):\n"
+                                  "    def test_ünïcode(self): pass\n")
         listed = subprocess.run([sys.executable, "-m", "harness", "--list", "test_names"],
-                                cwd=folder, env=dict(os.environ, PYTHONPATH=harness),
-                                capture_output=True, text=True, check=True).stdout.split()
+                                **where, capture_output=True, text=True,
+                                check=True).stdout.split()
         self.assertEqual(sorted(listed), sorted([
             "test_names.Form2Screens.test_2x",
             "test_names.Form2Screens.test_Form2_on_a_small_screen",
@@ -55,19 +63,17 @@ def running(pid):
 
 class StopsItsDesktopWhenInterrupted(unittest.TestCase):
     def test_an_interrupted_run_stops_every_process_of_its_desktop(self):
-        folder = self.enterContext(tempfile.TemporaryDirectory())
-        with open(os.path.join(folder, "test_held.py"), "w") as module:
-            module.write("import time, unittest\nfrom harness import enter_desktop\n\n"
-                         "class Held(unittest.TestCase):\n"
-                         "    def test_held(self):\n"
-                         "        desktop = enter_desktop(self)\n"
-                         "        print(*(p.pid for p in desktop.session._processes), flush=True)\n"
-                         "        time.sleep(60)\n")
-        harness = os.path.dirname(os.path.abspath(__file__))
+        where = module_of_its_own(
+            self, "test_held",
+            "import time, unittest\nfrom harness import enter_desktop\n\n"
+            "class Held(unittest.TestCase):\n"
+            "    def test_held(self):\n"
+            "        desktop = enter_desktop(self)\n"
+            "        print(*(p.pid for p in desktop.session._processes), flush=True)\n"
+            "        time.sleep(60)\n")
         for interruption in (signal.SIGTERM, signal.SIGINT):
             with self.subTest(interruption.name):
-                run = subprocess.Popen([sys.executable, "-m", "harness", "test_held"],
-                                       cwd=folder, env=dict(os.environ, PYTHONPATH=harness),
+                run = subprocess.Popen([sys.executable, "-m", "harness", "test_held"], **where,
                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                        text=True)
                 # After the runner's "test_held (...) ... ", on the same line.
