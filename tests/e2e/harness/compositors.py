@@ -144,7 +144,8 @@ class SwayWindows:
     """What sway's XWayland does not tell through X, from sway's tree of
     containers: the frames sway draws around windows and their stacking; and
     closing and raising a window, which its X window manager does not take
-    as EWMH asks (_NET_CLOSE_WINDOW, a restack)."""
+    as EWMH asks (_NET_CLOSE_WINDOW, a restack), and showing it fullscreen
+    as sway's own key does."""
 
     def __init__(self, session):
         self._session = session

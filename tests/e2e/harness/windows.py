@@ -15,7 +15,8 @@ from .waiting import wait_for
 class WindowQueries:
     def __init__(self, x, compositor=None):
         """compositor, where given, tells the frames and the stacking that X
-        does not see, and closes and raises windows (compositors.SwayWindows)."""
+        does not see, and closes, raises and fullscreens windows
+        (compositors.SwayWindows)."""
         self.x = x
         self.root = x.screen().root
         self._compositor = compositor
