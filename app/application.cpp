@@ -101,7 +101,7 @@ int runApplication(int argc, char* argv[], const std::function<void(WindowInstan
     WindowInstances windows(reportRunTimeFailure);
     if (prepare)
         prepare(windows);
-    windows.form1().show();
+    windows.showForm1();
     return QApplication::exec();
 }
 

@@ -4,8 +4,6 @@
 
 #include "form2onfirstuse.h"
 
-#include "swaymover.h"
-
 namespace traven {
 
 Form2OnFirstUse::~Form2OnFirstUse()
@@ -21,7 +19,7 @@ Form2& Form2OnFirstUse::show()
         form2_->setAttribute(Qt::WA_DeleteOnClose);
     }
     form2_->show();
-    bringToFront(*form2_);
+    windowSystem_->bringToFront(*form2_);
     return *form2_;
 }
 

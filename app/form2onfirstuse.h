@@ -6,6 +6,7 @@
 
 #include "form2.h"
 #include "form2instance.h"
+#include "windowsystem.h"
 
 #include <QPointer>
 
@@ -23,8 +24,12 @@ public:
     Form2* current() const override { return form2_; }
     Form2& show() override;
 
+    // The desktop's way of bringing the window to the front.
+    void useWindowSystem(WindowSystem& windowSystem) { windowSystem_ = &windowSystem; }
+
 private:
     QPointer<Form2> form2_;
+    WindowSystem* windowSystem_ = nullptr;
 };
 
 } // namespace traven

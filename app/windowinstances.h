@@ -8,6 +8,9 @@
 #include "form1.h"
 #include "form2onfirstuse.h"
 #include "qtgameplatform.h"
+#include "windowsystem.h"
+
+#include <memory>
 
 namespace traven {
 
@@ -20,6 +23,10 @@ public:
     WindowInstances(const WindowInstances&) = delete;
     WindowInstances& operator=(const WindowInstances&) = delete;
 
+    // Shows the main window, and then hands the desktop's way of moving and
+    // raising windows to those that need it.
+    void showForm1();
+
     Form1& form1() { return form1_; }
     QtGamePlatform& platform() { return platform_; }
     Form2* form2() const { return form2_.current(); }
@@ -28,6 +35,7 @@ private:
     Form1 form1_;
     Form2OnFirstUse form2_;
     QtGamePlatform platform_;
+    std::unique_ptr<WindowSystem> windowSystem_;
 };
 
 } // namespace traven

@@ -6,6 +6,7 @@
 
 #include "appicon.h"
 #include "controls.h"
+#include "frameplacement.h"
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -61,10 +62,13 @@ Form1::Form1(QWidget* parent)
     Label1->setFont(sansSerifStandIn(8.25));
     Label1->setAlignment(Qt::AlignCenter);
 
-    // The first position is the client area's, on the primary monitor; later
-    // moves place the frame.
-    setGeometry(toPixels(kClientArea, *this)
-                    .translated(QGuiApplication::primaryScreen()->geometry().topLeft()));
+    // The first position is the client area's, on the primary monitor, kept
+    // inside a screen too small to hold it there; later moves place the frame.
+    const QRect client = toPixels(kClientArea, *this);
+    const QScreen& monitor = *QGuiApplication::primaryScreen();
+    setGeometry(QRect(placeFrame(client.topLeft(), client.size(), monitor.geometry(),
+                                 monitor.availableGeometry()),
+                      client.size()));
     setFixedSize(size());
     command1->setFocus();
 }

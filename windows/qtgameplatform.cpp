@@ -15,28 +15,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
+
+#include <utility>
 
 namespace traven {
 
 namespace {
-
-// The frame the window manager draws around the window, read from the window
-// system. A widget's pos() and move() use a copy of it that is renewed only
-// when the window moves, so a window manager that decorates the window after
-// it first appears (fluxbox) would leave that copy empty until the first jump,
-// and the first jump would land the title bar off the screen.
-QMargins frameMargins(const QWidget& window)
-{
-    const QWindow* handle = window.windowHandle();
-    return handle == nullptr ? QMargins() : handle->frameMargins();
-}
-
-QPoint frameOffset(const QWidget& window)
-{
-    const QMargins frame = frameMargins(window);
-    return {frame.left(), frame.top()};
-}
 
 // The monitor the desktop treats as the main one; the moves measure from its
 // top-left corner.
@@ -96,9 +80,11 @@ QPoint& QtGamePlatform::pendingMove()
 {
     // Left and Top are those of the frame's outer corner, from the primary
     // monitor's top-left corner.
-    if (!pendingMove_)
-        pendingMove_ = form1_.geometry().topLeft() - frameOffset(form1_) -
+    if (!pendingMove_) {
+        const QMargins frame = windowSystem_->frameMargins(form1_);
+        pendingMove_ = form1_.geometry().topLeft() - QPoint(frame.left(), frame.top()) -
                        primaryMonitor().geometry().topLeft();
+    }
     return *pendingMove_;
 }
 
@@ -114,16 +100,14 @@ void QtGamePlatform::setTop(float twips)
 
 void QtGamePlatform::commitMove()
 {
-    if (pendingMove_) {
-        const QScreen& monitor = primaryMonitor();
-        const QSize frame = form1_.size().grownBy(frameMargins(form1_));
-        const QPoint corner =
-            placeFrame(*pendingMove_, frame, monitor.geometry(), monitor.availableGeometry());
-        if (!mover_)
-            mover_ = frameMoverFor(form1_);
-        mover_->moveFrameTo(corner);
-        pendingMove_.reset();
-    }
+    if (!pendingMove_)
+        return;
+    const QPoint offset = *std::exchange(pendingMove_, std::nullopt);
+    const QScreen& monitor = primaryMonitor();
+    // The same frame that the move places keeps it inside the monitor.
+    const QSize frame = form1_.size().grownBy(windowSystem_->frameMargins(form1_));
+    windowSystem_->moveFrameTo(
+        form1_, placeFrame(offset, frame, monitor.geometry(), monitor.availableGeometry()));
 }
 
 void QtGamePlatform::showForm2()

@@ -5,14 +5,13 @@
 #pragma once
 
 #include "form2instance.h"
-#include "framemover.h"
 #include "gameclock.h"
 #include "gameplatform.h"
 #include "randomgenerator.h"
+#include "windowsystem.h"
 
 #include <QPoint>
 
-#include <memory>
 #include <optional>
 
 namespace traven {
@@ -35,6 +34,10 @@ public:
     void reseedRandom(float seed) override;
     float nextRandom() override;
 
+    // The desktop's way of moving the main window, handed over once it is
+    // shown, before the first click can come.
+    void useWindowSystem(WindowSystem& windowSystem) { windowSystem_ = &windowSystem; }
+
     // The click sets the left edge, then the top edge; the window makes one
     // jump to both once the click is handled, so it is never seen half-moved
     // and a quick next click finds the button where it stays.
@@ -49,8 +52,7 @@ private:
     GameClock clock_;
     RandomGenerator random_;
     std::optional<QPoint> pendingMove_;
-    // Chosen at the first jump, once the window is on the desktop.
-    std::unique_ptr<FrameMover> mover_;
+    WindowSystem* windowSystem_ = nullptr;
 };
 
 } // namespace traven

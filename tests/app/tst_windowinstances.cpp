@@ -52,7 +52,7 @@ void TestWindowInstances::init()
     reports.clear();
     windows = std::make_unique<WindowInstances>(
         [this](const std::string& message) { reports.append(QString::fromStdString(message)); });
-    windows->form1().show();
+    windows->showForm1();
     QVERIFY(QTest::qWaitForWindowActive(&windows->form1()));
 }
 

@@ -8,12 +8,18 @@
 #include <QPoint>
 #include <QString>
 
+class QWidget;
+
 namespace traven {
 
 // The name that the X11 window manager gives itself (_NET_WM_NAME of the
 // window that _NET_SUPPORTING_WM_CHECK names, as EWMH has it), such as "i3"
 // or "Openbox"; empty off X11 or where none says.
 QString windowManagerName();
+
+// The frame around a top-level X11 window that the window manager reports
+// (_NET_FRAME_EXTENTS), in the display's pixels; empty where it reports none.
+QMargins reportedFrame(unsigned long window);
 
 // The frame that the window manager has put around a top-level X11 window,
 // in the display's pixels: how far the client stands inside the ancestor
@@ -25,5 +31,9 @@ QMargins reparentingFrame(unsigned long window);
 // on Qt's own connection, which then hears of the move as of any other.
 // False off X11.
 bool moveX11Window(unsigned long window, QPoint pixels);
+
+// A point of the window's logical pixels in the display's own pixels, to the
+// device pixel: what the window system and sway's layout measure in.
+QPoint inDisplayPixels(QPoint point, const QWidget& window);
 
 } // namespace traven

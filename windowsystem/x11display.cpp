@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "x11windowmanager.h"
+#include "x11display.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 // Xlib's macros (None, Bool, Status) clash with Qt's names: included last.
 #include <X11/Xatom.h>
@@ -59,6 +60,20 @@ QString windowManagerName()
         property(display, wm, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False)));
 }
 
+QMargins reportedFrame(unsigned long window)
+{
+    Display* display = qtDisplay();
+    if (display == nullptr)
+        return {};
+    const QByteArray value = property(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (value.size() != 4 * sizeof(long))
+        return {};
+    long extents[4] = {};
+    std::memcpy(extents, value.constData(), sizeof extents);
+    const auto [left, right, top, bottom] = extents;
+    return {int(left), int(top), int(right), int(bottom)};
+}
+
 QMargins reparentingFrame(unsigned long window)
 {
     Display* display = qtDisplay();
@@ -100,6 +115,12 @@ bool moveX11Window(unsigned long window, QPoint pixels)
     XMoveWindow(display, window, pixels.x(), pixels.y());
     XFlush(display);
     return true;
+}
+
+QPoint inDisplayPixels(QPoint point, const QWidget& window)
+{
+    const qreal scale = window.devicePixelRatioF();
+    return {qRound(point.x() * scale), qRound(point.y() * scale)};
 }
 
 } // namespace traven

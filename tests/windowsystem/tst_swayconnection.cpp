@@ -1,0 +1,293 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "fakewindowsystem.h"
+#include "swayconnection.h"
+#include "swaywindowsystem.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace traven;
+
+namespace {
+
+constexpr quint64 kWindow = 4194310;
+
+QByteArray reply(const QByteArray& payload, quint32 type = 0)
+{
+    return swayMessage(type, payload);
+}
+
+// The far end of a socket pair: what sway would be.
+class Peer {
+public:
+    Peer()
+    {
+        int fds[2];
+        QVERIFY(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) == 0);
+        ours = fds[0];
+        theirs = fds[1];
+        ::fcntl(theirs, F_SETFL, O_NONBLOCK);
+    }
+    ~Peer() { hangUp(); }
+
+    void hangUp()
+    {
+        if (theirs >= 0)
+            ::close(theirs);
+        theirs = -1;
+    }
+    // False where the connection has gone.
+    bool write(const QByteArray& bytes)
+    {
+        return ::send(theirs, bytes.constData(), bytes.size(), MSG_NOSIGNAL) == bytes.size();
+    }
+    // Whether the messages received so far, all told, are these.
+    bool hasReceived(const QList<QByteArray>& expected)
+    {
+        messages += takeMessages();
+        return messages == expected;
+    }
+    // What has come so far, as whole messages' payloads; the rest stays.
+    QList<QByteArray> takeMessages()
+    {
+        char buffer[65536];
+        for (ssize_t got; (got = ::recv(theirs, buffer, sizeof buffer, 0)) > 0;)
+            received.append(buffer, got);
+        QList<QByteArray> messages;
+        while (received.size() >= 14) {
+            if (!received.startsWith("i3-ipc"))
+                return {"a broken message"};
+            quint32 header[2];
+            std::memcpy(header, received.constData() + 6, sizeof header);
+            if (received.size() < 14 + qsizetype(header[0]))
+                break;
+            messages.append(received.mid(14, header[0]));
+            received.remove(0, 14 + header[0]);
+        }
+        return messages;
+    }
+
+    int ours = -1;
+    int theirs = -1;
+    QByteArray received;
+    QList<QByteArray> messages;
+};
+
+} // namespace
+
+class TestSwayConnection : public QObject {
+    Q_OBJECT
+
+private slots:
+    void messageIsHeaderThenPayload();
+    void commandsNameTheWindowById();
+    void opensOnlyASocketThatTakesTheConnectionAtOnce();
+    void aPeerThatHangsUpClosesTheConnection_data();
+    void aPeerThatHangsUpClosesTheConnection();
+    void aPeerThatStopsReadingGetsOnlyTheNewestMoveLater();
+    void repliesTellWhetherSwayCarriedOutACommand_data();
+    void repliesTellWhetherSwayCarriedOutACommand();
+    void windowsMoveTheX11WayUntilSwaySaysItMovedThem();
+};
+
+void TestSwayConnection::messageIsHeaderThenPayload()
+{
+    const QByteArray payload = "[id=7] focus";
+    const QByteArray message = swayMessage(0, payload);
+    QCOMPARE(message.left(6), QByteArray("i3-ipc"));
+    quint32 header[2] = {};
+    std::memcpy(header, message.constData() + 6, sizeof header);
+    QCOMPARE(header[0], quint32(payload.size()));
+    QCOMPARE(header[1], quint32(0)); // RUN_COMMAND
+    QCOMPARE(message.mid(14), payload);
+}
+
+void TestSwayConnection::commandsNameTheWindowById()
+{
+    QCOMPARE(swayMoveCommand(kWindow, QPoint(0, 533)),
+             QByteArray("[id=4194310] move absolute position 0 533"));
+    QCOMPARE(swayFocusCommand(kWindow), QByteArray("[id=4194310] focus"));
+}
+
+// A listener whose backlog is full would hold a blocking connect, and with
+// it the game's first click, for as long as it does not accept.
+void TestSwayConnection::opensOnlyASocketThatTakesTheConnectionAtOnce()
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath("sway-ipc.sock"));
+    QVERIFY(!SwayConnection::open(path));                 // nothing there
+    QVERIFY(!SwayConnection::open(QByteArray(200, 'x'))); // longer than a socket's name
+    QVERIFY(!SwayConnection::open({}));
+
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    QVERIFY(!SwayConnection::open(path)); // bound, not listening
+    QCOMPARE(::listen(listener, 0), 0);
+    QVERIFY(SwayConnection::open(path)); // in the backlog: connected
+
+    std::vector<int> waiting;
+    for (;;) {
+        const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(client);
+            break;
+        }
+        waiting.push_back(client);
+    }
+    QVERIFY(!SwayConnection::open(path)); // full: refused at once
+    for (const int client : waiting)
+        ::close(client);
+    ::close(listener);
+}
+
+void TestSwayConnection::aPeerThatHangsUpClosesTheConnection_data()
+{
+    QTest::addColumn<bool>("answeredFirst");
+    QTest::newRow("before any command") << false;
+    QTest::newRow("after answering one") << true;
+}
+
+// Writing to a socket whose peer has gone raises SIGPIPE, which would end
+// this test as it would end the game.
+void TestSwayConnection::aPeerThatHangsUpClosesTheConnection()
+{
+    QFETCH(bool, answeredFirst);
+    Peer peer;
+    SwayConnection sway(peer.ours);
+    QSignalSpy closed(&sway, &SwayConnection::closed);
+    if (answeredFirst) {
+        sway.moveWindow(kWindow, {1, 2});
+        QTRY_VERIFY(peer.hasReceived({swayMoveCommand(kWindow, {1, 2})}));
+        QVERIFY(peer.write(reply(R"([{"success":true}])")));
+        QTRY_VERIFY(sway.hasCarriedOutACommand());
+    }
+    peer.hangUp();
+    sway.moveWindow(kWindow, {3, 4});
+    sway.focusWindow(kWindow);
+    // At the end of the file the connection closes: nothing is left to
+    // wake the event loop.
+    QTRY_VERIFY(!sway.isOpen());
+    sway.moveWindow(kWindow, {5, 6});
+    QCoreApplication::processEvents();
+    QCOMPARE(closed.size(), 1);
+}
+
+// sway stops reading while it is busy: the moves asked meanwhile return at
+// once, and when it reads again, it gets whole messages ending with the last.
+void TestSwayConnection::aPeerThatStopsReadingGetsOnlyTheNewestMoveLater()
+{
+    Peer peer;
+    const int small = 4096;
+    ::setsockopt(peer.ours, SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+    ::setsockopt(peer.theirs, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    SwayConnection sway(peer.ours);
+    const int moves = 20000;
+    for (int move = 1; move <= moves; ++move)
+        sway.moveWindow(kWindow, {move, 0});
+    QList<QByteArray> received;
+    const QByteArray last = swayMoveCommand(kWindow, {moves, 0});
+    QTRY_VERIFY_WITH_TIMEOUT((received += peer.takeMessages(), received.endsWith(last)), 10000);
+    QVERIFY2(received.size() < moves, qPrintable(QString::number(received.size())));
+    for (const QByteArray& message : std::as_const(received))
+        QVERIFY2(message.startsWith("[id=4194310] move absolute position "), message.constData());
+    QVERIFY(sway.isOpen());
+}
+
+void TestSwayConnection::repliesTellWhetherSwayCarriedOutACommand_data()
+{
+    QTest::addColumn<QList<QByteArray>>("writes");
+    QTest::addColumn<bool>("carriedOut");
+    QTest::addColumn<bool>("open");
+    const QByteArray done = reply(R"([{"success":true}])");
+    QTest::newRow("done") << QList<QByteArray>{done} << true << true;
+    QTest::newRow("in pieces") << QList<QByteArray>{done.left(3), done.mid(3, 12), done.mid(15)}
+                               << true << true;
+    QTest::newRow("not this compositor's window")
+        << QList<QByteArray>{reply(R"([{"success":false,"error":"No matching node."}])")} << false
+        << true;
+    QTest::newRow("not a reply to a command")
+        << QList<QByteArray>{reply(R"([{"success":true}])", 0x80000003)} << false << true;
+    QTest::newRow("not JSON") << QList<QByteArray>{reply("success")} << false << true;
+    QTest::newRow("not sway's protocol")
+        << QList<QByteArray>{QByteArray("HTTP/1.1 400 Bad Request\r\n\r\n")} << false << false;
+    QByteArray huge = reply({});
+    const quint32 fourGiB = 0xFFFFFFFF;
+    std::memcpy(huge.data() + 6, &fourGiB, sizeof fourGiB);
+    QTest::newRow("a payload of 4 GiB") << QList<QByteArray>{huge} << false << false;
+}
+
+void TestSwayConnection::repliesTellWhetherSwayCarriedOutACommand()
+{
+    QFETCH(QList<QByteArray>, writes);
+    QFETCH(bool, carriedOut);
+    QFETCH(bool, open);
+    Peer peer;
+    SwayConnection sway(peer.ours);
+    QSignalSpy answers(&sway, &SwayConnection::answered);
+    sway.moveWindow(kWindow, {1, 2});
+    for (const QByteArray& bytes : writes) {
+        QVERIFY(peer.write(bytes));
+        QTest::qWait(5); // each piece read on its own
+    }
+    // A last reply: once it is heard, so is everything before it.
+    peer.write(reply(R"([{"success":false}])"));
+    QTRY_VERIFY(!sway.isOpen() || (!answers.isEmpty() && !answers.last().first().toBool()));
+    QCOMPARE(sway.hasCarriedOutACommand(), carriedOut);
+    QCOMPARE(sway.isOpen(), open);
+}
+
+// A SWAYSOCK that names a sway which does not manage this window (a nested X
+// server started from a terminal under sway) must not stop the jumps.
+void TestSwayConnection::windowsMoveTheX11WayUntilSwaySaysItMovedThem()
+{
+    Peer peer;
+    auto fake = std::make_unique<FakeWindowSystem>();
+    FakeWindowSystem& x11 = *fake;
+    auto connection = std::make_unique<SwayConnection>(peer.ours);
+    QSignalSpy answers(connection.get(), &SwayConnection::answered);
+    QSignalSpy closed(connection.get(), &SwayConnection::closed);
+    SwayWindowSystem windows(std::move(fake), std::move(connection));
+    QWidget window;
+    window.show();
+
+    windows.moveFrameTo(window, {10, 20});
+    QCOMPARE(x11.moves, QList<QPoint>{QPoint(10, 20)});
+    QTRY_VERIFY(peer.hasReceived({swayMoveCommand(window.winId(), {10, 20})}));
+    peer.write(reply(R"([{"success":false,"error":"No matching node."}])"));
+    QTRY_COMPARE(answers.size(), 1);
+    windows.moveFrameTo(window, {30, 40});
+    QCOMPARE(x11.moves.size(), 2);
+
+    QTRY_COMPARE((peer.hasReceived({}), peer.messages.size()), 2);
+    peer.write(reply(R"([{"success":true}])"));
+    QTRY_COMPARE(answers.size(), 2);
+    windows.moveFrameTo(window, {50, 60});
+    QCOMPARE(x11.moves.size(), 2); // sway's alone
+    windows.bringToFront(window);
+    QCOMPARE(x11.raised.size(), 1);
+    QTRY_VERIFY((peer.hasReceived({}), peer.messages.endsWith(swayFocusCommand(window.winId()))));
+
+    peer.hangUp();
+    QTRY_COMPARE(closed.size(), 1);
+    windows.moveFrameTo(window, {70, 80});
+    QTRY_COMPARE(x11.moves.last(), QPoint(70, 80)); // sway gone: the X11 way again
+}
+
+QTEST_MAIN(TestSwayConnection)
+#include "tst_swayconnection.moc"

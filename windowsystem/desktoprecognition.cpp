@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "desktoprecognition.h"
+
+#include <QList>
+
+namespace traven {
+namespace {
+
+// labwc's default theme, which XWayland is not told of: a border of one pixel
+// all round, and a title bar 26 pixels high above the client.
+const QMargins kLabwcFrame(1, 27, 1, 1);
+
+// XWayland's window manager under a wlroots compositor names itself so.
+const QLatin1String kWlrootsWindowManager("wlroots wm");
+
+bool namesDesktop(const QByteArray& currentDesktop, const char* name)
+{
+    // A colon-separated list, the most specific name first.
+    const QList<QByteArray> names = currentDesktop.split(':');
+    return names.contains(QByteArray(name));
+}
+
+} // namespace
+
+DesktopTraits recogniseDesktop(const QString& platform, const QString& windowManager,
+                               const QByteArray& currentDesktop, const QByteArray& swaySocket)
+{
+    DesktopTraits traits;
+    if (platform != QLatin1String("xcb"))
+        return traits;
+    traits.request = MoveRequest::FrameCorner;
+    traits.asksSway = !swaySocket.isEmpty();
+    if (windowManager == QLatin1String("i3") || windowManager == QLatin1String("Enlightenment")) {
+        traits.request = MoveRequest::ClientPlace;
+    } else if (windowManager == kWlrootsWindowManager && namesDesktop(currentDesktop, "labwc")) {
+        traits.request = MoveRequest::ClientPlace;
+        traits.untoldFrame = kLabwcFrame;
+    }
+    return traits;
+}
+
+} // namespace traven

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+
+#include <memory>
+
+class QWidget;
+
+namespace traven {
+
+// How the desktop that the game runs on places and raises its top-level
+// windows. Each desktop takes a request to move a window its own way; this
+// is the one that the windows are handed once the main window is shown.
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+
+    // The frame that the desktop draws around a top-level window, title bar
+    // included, in the window's logical pixels: what a move places.
+    virtual QMargins frameMargins(const QWidget& window) const = 0;
+    // Puts the window's frame with its outer corner at a point of the screen,
+    // in logical pixels.
+    virtual void moveFrameTo(QWidget& window, QPoint corner) = 0;
+    // Raises a shown window and gives it the focus.
+    virtual void bringToFront(QWidget& window) = 0;
+};
+
+// The window system of the desktop that the game runs on, chosen from
+// what the desktop tells of itself (desktoprecognition.h).
+std::unique_ptr<WindowSystem> windowSystemOfThisDesktop();
+
+} // namespace traven

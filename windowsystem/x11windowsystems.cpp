@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "x11windowsystems.h"
+
+#include "x11display.h"
+
+#include <QWidget>
+#include <QWindow>
+
+#include <cmath>
+
+namespace traven {
+namespace {
+
+QMargins qtFrameMargins(const QWidget& window)
+{
+    // Read from the window system each time: a widget's own copy is renewed
+    // only when the window moves, and a window manager that decorates the
+    // window after it first appears (fluxbox) would leave it empty.
+    const QWindow* handle = window.windowHandle();
+    return handle == nullptr ? QMargins() : handle->frameMargins();
+}
+
+void raiseAndActivate(QWidget& window)
+{
+    window.raise();
+    window.activateWindow();
+}
+
+// A frame in the display's pixels in the window's logical pixels, rounded
+// out, so that a frame kept inside the screen is wholly inside.
+QMargins inLogicalPixels(QMargins frame, const QWidget& window)
+{
+    const qreal scale = window.devicePixelRatioF();
+    const auto out = [scale](int pixels) { return int(std::ceil(pixels / scale)); };
+    return {out(frame.left()), out(frame.top()), out(frame.right()), out(frame.bottom())};
+}
+
+} // namespace
+
+QMargins QtWindowSystem::frameMargins(const QWidget& window) const
+{
+    return qtFrameMargins(window);
+}
+
+void QtWindowSystem::moveFrameTo(QWidget& window, QPoint corner)
+{
+    window.windowHandle()->setFramePosition(corner);
+}
+
+void QtWindowSystem::bringToFront(QWidget& window)
+{
+    raiseAndActivate(window);
+}
+
+QMargins FrameCornerWindowSystem::frameMargins(const QWidget& window) const
+{
+    return qtFrameMargins(window);
+}
+
+void FrameCornerWindowSystem::moveFrameTo(QWidget& window, QPoint corner)
+{
+    if (gravityToldFor_ == &window) {
+        moveX11Window(window.winId(), inDisplayPixels(corner, window));
+        return;
+    }
+    window.windowHandle()->setFramePosition(corner);
+    gravityToldFor_ = &window;
+}
+
+void FrameCornerWindowSystem::bringToFront(QWidget& window)
+{
+    raiseAndActivate(window);
+}
+
+QMargins ClientPlaceWindowSystem::frameInDisplayPixels(const QWidget& window) const
+{
+    if (const QMargins reported = reportedFrame(window.winId()); !reported.isNull())
+        return reported;
+    if (const QMargins drawn = reparentingFrame(window.winId()); !drawn.isNull())
+        return drawn;
+    return untoldFrame_;
+}
+
+QMargins ClientPlaceWindowSystem::frameMargins(const QWidget& window) const
+{
+    return inLogicalPixels(frameInDisplayPixels(window), window);
+}
+
+void ClientPlaceWindowSystem::moveFrameTo(QWidget& window, QPoint corner)
+{
+    const QMargins frame = frameInDisplayPixels(window);
+    moveX11Window(window.winId(),
+                  inDisplayPixels(corner, window) + QPoint(frame.left(), frame.top()));
+}
+
+void ClientPlaceWindowSystem::bringToFront(QWidget& window)
+{
+    raiseAndActivate(window);
+}
+
+} // namespace traven
