@@ -30,6 +30,8 @@ constexpr quint32 kLargestPayload = 1 << 20;
 // What one wake-up reads at most, so that a peer that never stops writing
 // cannot hold the GUI thread.
 constexpr qsizetype kReadPerWakeUp = 1 << 16;
+// A peer that has left this many commands unanswered is not answering.
+constexpr qsizetype kMostUnanswered = 1024;
 
 QByteArray criteria(quint64 x11WindowId)
 {
@@ -106,19 +108,19 @@ SwayConnection::~SwayConnection()
 
 void SwayConnection::moveWindow(quint64 x11WindowId, QPoint corner)
 {
-    queue(waitingMove_, swayMoveCommand(x11WindowId, corner));
+    queue(Command::Move, swayMoveCommand(x11WindowId, corner));
 }
 
 void SwayConnection::focusWindow(quint64 x11WindowId)
 {
-    queue(waitingFocus_, swayFocusCommand(x11WindowId));
+    queue(Command::Focus, swayFocusCommand(x11WindowId));
 }
 
-void SwayConnection::queue(std::optional<QByteArray>& slot, const QByteArray& command)
+void SwayConnection::queue(Command command, const QByteArray& text)
 {
     if (!isOpen())
         return;
-    slot = swayMessage(kRunCommand, command);
+    (command == Command::Move ? waitingMove_ : waitingFocus_) = swayMessage(kRunCommand, text);
     sendWhatWaits();
 }
 
@@ -126,10 +128,16 @@ void SwayConnection::sendWhatWaits()
 {
     while (isOpen()) {
         if (sending_.isEmpty()) {
+            const Command command = waitingMove_ ? Command::Move : Command::Focus;
             std::optional<QByteArray>& next = waitingMove_ ? waitingMove_ : waitingFocus_;
             if (!next)
                 break;
+            if (unanswered_.size() == kMostUnanswered) {
+                close();
+                return;
+            }
             sending_ = *std::exchange(next, std::nullopt);
+            unanswered_.append(command);
         }
         // MSG_NOSIGNAL: a peer that has gone is an error here, not SIGPIPE.
         const ssize_t sent =
@@ -187,9 +195,10 @@ bool SwayConnection::takeMessages()
         const QByteArray payload = received_.mid(kHeaderLength, length);
         received_.remove(0, kHeaderLength + length);
         if (header[1] == kRunCommand) {
-            const bool done = saysDone(payload);
-            carriedOut_ = carriedOut_ || done;
-            emit answered(done);
+            if (unanswered_.isEmpty())
+                return false; // an answer to nothing asked
+            if (unanswered_.takeFirst() == Command::Move)
+                emit moveAnswered(saysDone(payload));
         }
     }
     return true;
@@ -210,6 +219,7 @@ void SwayConnection::close()
     waitingMove_.reset();
     waitingFocus_.reset();
     received_.clear();
+    unanswered_.clear();
     emit closed();
 }
 

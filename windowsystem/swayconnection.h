@@ -49,20 +49,19 @@ public:
     ~SwayConnection() override;
 
     bool isOpen() const { return socket_ >= 0; }
-    // Whether sway has said that it carried out one of this connection's
-    // commands: then the windows it names are sway's to move.
-    bool hasCarriedOutACommand() const { return carriedOut_; }
 
     void moveWindow(quint64 x11WindowId, QPoint corner);
     void focusWindow(quint64 x11WindowId);
 
 signals:
-    // sway's reply to a command: whether it carried it out.
-    void answered(bool carriedOut);
+    // sway's reply to a move: whether it moved the window. sway refuses a
+    // window that it does not manage ("No matching node").
+    void moveAnswered(bool moved);
     void closed();
 
 private:
-    void queue(std::optional<QByteArray>& slot, const QByteArray& command);
+    enum class Command { Move, Focus };
+    void queue(Command command, const QByteArray& text);
     void sendWhatWaits();
     void readReplies();
     bool takeMessages();
@@ -77,7 +76,9 @@ private:
     std::optional<QByteArray> waitingMove_;
     std::optional<QByteArray> waitingFocus_;
     QByteArray received_;
-    bool carriedOut_ = false;
+    // What the commands sent and not yet answered were, oldest first: sway
+    // answers them in order.
+    QList<Command> unanswered_;
 };
 
 } // namespace traven

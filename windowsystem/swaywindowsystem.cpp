@@ -7,22 +7,28 @@
 #include "swayconnection.h"
 #include "x11display.h"
 
-#include <QWidget>
-
 namespace traven {
+namespace {
+
+// sway answers a command within milliseconds; a peer that takes this long
+// is not one to wait for.
+constexpr int kAnswerDeadlineMs = 1000;
+
+} // namespace
 
 SwayWindowSystem::SwayWindowSystem(std::unique_ptr<WindowSystem> x11,
                                    std::unique_ptr<SwayConnection> sway)
     : x11_(std::move(x11)), sway_(std::move(sway))
 {
+    answerDeadline_.setSingleShot(true);
+    answerDeadline_.setInterval(kAnswerDeadlineMs);
+    QObject::connect(&answerDeadline_, &QTimer::timeout, &answerDeadline_, [this] { turnToX11(); });
+    QObject::connect(sway_.get(), &SwayConnection::moveAnswered, sway_.get(),
+                     [this](bool moved) { answered(moved); });
+    QObject::connect(sway_.get(), &SwayConnection::closed, sway_.get(), [this] { turnToX11(); });
 }
 
 SwayWindowSystem::~SwayWindowSystem() = default;
-
-bool SwayWindowSystem::swayMovesTheWindows() const
-{
-    return sway_->isOpen() && sway_->hasCarriedOutACommand();
-}
 
 QMargins SwayWindowSystem::frameMargins(const QWidget& window) const
 {
@@ -31,15 +37,43 @@ QMargins SwayWindowSystem::frameMargins(const QWidget& window) const
 
 void SwayWindowSystem::moveFrameTo(QWidget& window, QPoint corner)
 {
-    if (!swayMovesTheWindows())
+    lastMoved_ = &window;
+    lastCorner_ = corner;
+    if (mover_ == Mover::X11) {
         x11_->moveFrameTo(window, corner);
+        return;
+    }
     sway_->moveWindow(window.winId(), inDisplayPixels(corner, window));
+    if (mover_ == Mover::NotKnownYet && !answerDeadline_.isActive())
+        answerDeadline_.start();
 }
 
 void SwayWindowSystem::bringToFront(QWidget& window)
 {
     x11_->bringToFront(window);
-    sway_->focusWindow(window.winId());
+    if (mover_ != Mover::X11)
+        sway_->focusWindow(window.winId());
+}
+
+void SwayWindowSystem::answered(bool moved)
+{
+    if (mover_ != Mover::NotKnownYet)
+        return;
+    answerDeadline_.stop();
+    if (moved)
+        mover_ = Mover::Sway;
+    else
+        turnToX11();
+}
+
+void SwayWindowSystem::turnToX11()
+{
+    if (mover_ == Mover::X11)
+        return;
+    mover_ = Mover::X11;
+    answerDeadline_.stop();
+    if (lastMoved_)
+        x11_->moveFrameTo(*lastMoved_, lastCorner_);
 }
 
 } // namespace traven

@@ -6,16 +6,22 @@
 
 #include "windowsystem.h"
 
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
 namespace traven {
 
 class SwayConnection;
 
 // Under sway, whose XWayland keeps a floating window where sway put it, the
-// game asks sway itself. It relies on sway only once sway has said that it
-// carried out one of its commands: until then, and for good once the
-// connection has closed, the X11 way moves the windows too, so that a
-// SWAYSOCK left over from another session (a terminal or tmux started under
-// sway) costs nothing.
+// game asks sway itself. An X11 request would not help there: sway answers
+// it by centring the window again. Where SWAYSOCK names a sway that does not
+// manage the game's windows (a terminal or tmux started under sway, running
+// a nested X server), sway refuses the first move, and from then on the X11
+// way moves them; so it does once the connection has closed, or when sway
+// has not answered the first move in time. The move that sway did not make
+// is then made the X11 way.
 class SwayWindowSystem final : public WindowSystem {
 public:
     SwayWindowSystem(std::unique_ptr<WindowSystem> x11, std::unique_ptr<SwayConnection> sway);
@@ -26,10 +32,16 @@ public:
     void bringToFront(QWidget& window) override;
 
 private:
-    bool swayMovesTheWindows() const;
+    enum class Mover { NotKnownYet, Sway, X11 };
+    void answered(bool moved);
+    void turnToX11();
 
     std::unique_ptr<WindowSystem> x11_;
     std::unique_ptr<SwayConnection> sway_;
+    Mover mover_ = Mover::NotKnownYet;
+    QTimer answerDeadline_;
+    QPointer<QWidget> lastMoved_;
+    QPoint lastCorner_;
 };
 
 } // namespace traven

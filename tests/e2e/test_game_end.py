@@ -43,9 +43,8 @@ class Play:
         self.assertEqual(self.game.result_texts(),
                          (texts.RESULT_HEADING, str(clicks), texts.RESULT_UNIT))
         geometry = self.game.window(texts.FORM2).get_geometry()
-        scale = self.desktop.scale
-        width, height = texts.FORM2_CLIENT_SIZE
-        self.assertEqual((geometry.width, geometry.height), (width * scale, height * scale))
+        self.assertEqual((geometry.width, geometry.height),
+                         self.desktop.device(*texts.FORM2_CLIENT_SIZE))
 
 
 class GameEnd(Play, unittest.TestCase):

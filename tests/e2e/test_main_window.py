@@ -34,9 +34,9 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         self.assertEqual(self.game.output(), "", "the game printed something")
 
     def test_starts_with_only_the_main_window_where_it_belongs(self):
-        windows, form1, scale = self.desktop.windows, self.game.form1, self.desktop.scale
+        windows, form1 = self.desktop.windows, self.game.form1
         self.assertEqual(list(self.game.windows()), [texts.FORM1])
-        origin = (texts.FORM1_CLIENT_ORIGIN[0] * scale, texts.FORM1_CLIENT_ORIGIN[1] * scale)
+        origin = self.desktop.device(*texts.FORM1_CLIENT_ORIGIN)
         first_place = self.desktop.kind.first_place
         if first_place == "client":
             self.assertEqual(windows.client_origin(form1), origin)
@@ -48,7 +48,7 @@ class MainWindowOnTheDesktop(unittest.TestCase):
             self.assertTrue(0 <= x and x + width <= screen[0] and 0 <= y
                             and y + height <= screen[1], (x, y, width, height))
         geometry = form1.get_geometry()
-        size = (texts.FORM1_CLIENT_SIZE[0] * scale, texts.FORM1_CLIENT_SIZE[1] * scale)
+        size = self.desktop.device(*texts.FORM1_CLIENT_SIZE)
         self.assertEqual((geometry.width, geometry.height), size)
         hints = form1.get_wm_normal_hints()
         self.assertEqual((hints.min_width, hints.min_height), size)
@@ -60,7 +60,8 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         image = None
 
         def pixel(x, y):
-            offset = (y * scale * size[0] + x * scale) * 4
+            x, y = self.desktop.device(x, y)
+            offset = (y * size[0] + x) * 4
             blue, green, red = image.data[offset:offset + 3]
             return (red, green, blue)
 
@@ -75,7 +76,7 @@ class MainWindowOnTheDesktop(unittest.TestCase):
     def test_keeps_the_start_second_out_of_sight_when_shown_fullscreen(self):
         windows, form1, scale = self.desktop.windows, self.game.form1, self.desktop.scale
         self.game.click_button()  # a game runs: the hidden label holds its start second
-        designed = (texts.FORM1_CLIENT_SIZE[0] * scale, texts.FORM1_CLIENT_SIZE[1] * scale)
+        designed = self.desktop.device(*texts.FORM1_CLIENT_SIZE)
 
         def size():
             geometry = form1.get_geometry()

@@ -98,9 +98,10 @@ private slots:
     void aPeerThatHangsUpClosesTheConnection_data();
     void aPeerThatHangsUpClosesTheConnection();
     void aPeerThatStopsReadingGetsOnlyTheNewestMoveLater();
-    void repliesTellWhetherSwayCarriedOutACommand_data();
-    void repliesTellWhetherSwayCarriedOutACommand();
-    void windowsMoveTheX11WayUntilSwaySaysItMovedThem();
+    void repliesTellWhetherSwayMovedTheWindow_data();
+    void repliesTellWhetherSwayMovedTheWindow();
+    void windowsAreMovedTheWayThatWorks_data();
+    void windowsAreMovedTheWayThatWorks();
 };
 
 void TestSwayConnection::messageIsHeaderThenPayload()
@@ -174,8 +175,9 @@ void TestSwayConnection::aPeerThatHangsUpClosesTheConnection()
     if (answeredFirst) {
         sway.moveWindow(kWindow, {1, 2});
         QTRY_VERIFY(peer.hasReceived({swayMoveCommand(kWindow, {1, 2})}));
+        QSignalSpy heard(&sway, &SwayConnection::moveAnswered);
         QVERIFY(peer.write(reply(R"([{"success":true}])")));
-        QTRY_VERIFY(sway.hasCarriedOutACommand());
+        QTRY_COMPARE(heard.size(), 1);
     }
     peer.hangUp();
     sway.moveWindow(kWindow, {3, 4});
@@ -209,84 +211,112 @@ void TestSwayConnection::aPeerThatStopsReadingGetsOnlyTheNewestMoveLater()
     QVERIFY(sway.isOpen());
 }
 
-void TestSwayConnection::repliesTellWhetherSwayCarriedOutACommand_data()
+void TestSwayConnection::repliesTellWhetherSwayMovedTheWindow_data()
 {
     QTest::addColumn<QList<QByteArray>>("writes");
-    QTest::addColumn<bool>("carriedOut");
+    QTest::addColumn<QVariantList>("answers");
     QTest::addColumn<bool>("open");
-    const QByteArray done = reply(R"([{"success":true}])");
-    QTest::newRow("done") << QList<QByteArray>{done} << true << true;
-    QTest::newRow("in pieces") << QList<QByteArray>{done.left(3), done.mid(3, 12), done.mid(15)}
-                               << true << true;
+    const QByteArray moved = reply(R"([{"success":true}])");
+    const QByteArray refused = reply(R"([{"success":false,"error":"No matching node."}])");
+    QTest::newRow("moved") << QList<QByteArray>{moved} << QVariantList{true} << true;
+    QTest::newRow("in pieces") << QList<QByteArray>{moved.left(3), moved.mid(3, 12), moved.mid(15)}
+                               << QVariantList{true} << true;
     QTest::newRow("not this compositor's window")
-        << QList<QByteArray>{reply(R"([{"success":false,"error":"No matching node."}])")} << false
-        << true;
-    QTest::newRow("not a reply to a command")
-        << QList<QByteArray>{reply(R"([{"success":true}])", 0x80000003)} << false << true;
-    QTest::newRow("not JSON") << QList<QByteArray>{reply("success")} << false << true;
+        << QList<QByteArray>{refused} << QVariantList{false} << true;
+    QTest::newRow("an event between")
+        << QList<QByteArray>{reply("{}", 0x80000003), moved} << QVariantList{true} << true;
+    QTest::newRow("not JSON") << QList<QByteArray>{reply("success")} << QVariantList{false} << true;
+    QTest::newRow("an answer to nothing asked")
+        << QList<QByteArray>{moved, moved, moved} << QVariantList{true} << false;
     QTest::newRow("not sway's protocol")
-        << QList<QByteArray>{QByteArray("HTTP/1.1 400 Bad Request\r\n\r\n")} << false << false;
+        << QList<QByteArray>{QByteArray("HTTP/1.1 400 Bad Request\r\n\r\n")} << QVariantList{}
+        << false;
     QByteArray huge = reply({});
     const quint32 fourGiB = 0xFFFFFFFF;
     std::memcpy(huge.data() + 6, &fourGiB, sizeof fourGiB);
-    QTest::newRow("a payload of 4 GiB") << QList<QByteArray>{huge} << false << false;
+    QTest::newRow("a payload of 4 GiB") << QList<QByteArray>{huge} << QVariantList{} << false;
 }
 
-void TestSwayConnection::repliesTellWhetherSwayCarriedOutACommand()
+void TestSwayConnection::repliesTellWhetherSwayMovedTheWindow()
 {
     QFETCH(QList<QByteArray>, writes);
-    QFETCH(bool, carriedOut);
+    QFETCH(QVariantList, answers);
     QFETCH(bool, open);
     Peer peer;
     SwayConnection sway(peer.ours);
-    QSignalSpy answers(&sway, &SwayConnection::answered);
+    QSignalSpy heard(&sway, &SwayConnection::moveAnswered);
     sway.moveWindow(kWindow, {1, 2});
+    sway.focusWindow(kWindow); // its answer is not a move's
     for (const QByteArray& bytes : writes) {
         QVERIFY(peer.write(bytes));
         QTest::qWait(5); // each piece read on its own
     }
-    // A last reply: once it is heard, so is everything before it.
+    // A last answer, the focus's: once the connection has read it, or has
+    // closed, it has read everything before.
+    sway.moveWindow(kWindow, {3, 4});
+    peer.write(reply(R"([{"success":true}])"));
     peer.write(reply(R"([{"success":false}])"));
-    QTRY_VERIFY(!sway.isOpen() || (!answers.isEmpty() && !answers.last().first().toBool()));
-    QCOMPARE(sway.hasCarriedOutACommand(), carriedOut);
+    QTRY_VERIFY(!sway.isOpen() || heard.size() == answers.size() + 1);
+    if (open)
+        heard.removeLast();
+    QVariantList got;
+    for (const QList<QVariant>& arguments : std::as_const(heard))
+        got.append(arguments.first());
+    QCOMPARE(got, answers);
     QCOMPARE(sway.isOpen(), open);
 }
 
-// A SWAYSOCK that names a sway which does not manage this window (a nested X
-// server started from a terminal under sway) must not stop the jumps.
-void TestSwayConnection::windowsMoveTheX11WayUntilSwaySaysItMovedThem()
+void TestSwayConnection::windowsAreMovedTheWayThatWorks_data()
 {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("hangUp");
+    QTest::addColumn<bool>("swayMoves");
+    QTest::newRow("sway moves them") << QByteArray(R"([{"success":true}])") << false << true;
+    // A SWAYSOCK that names a sway which does not manage this window (a
+    // nested X server started from a terminal under sway).
+    QTest::newRow("sway refuses them")
+        << QByteArray(R"([{"success":false,"error":"No matching node."}])") << false << false;
+    QTest::newRow("no answer in time") << QByteArray() << false << false;
+    QTest::newRow("gone before answering") << QByteArray() << true << false;
+}
+
+void TestSwayConnection::windowsAreMovedTheWayThatWorks()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, hangUp);
+    QFETCH(bool, swayMoves);
     Peer peer;
     auto fake = std::make_unique<FakeWindowSystem>();
     FakeWindowSystem& x11 = *fake;
     auto connection = std::make_unique<SwayConnection>(peer.ours);
-    QSignalSpy answers(connection.get(), &SwayConnection::answered);
-    QSignalSpy closed(connection.get(), &SwayConnection::closed);
+    QSignalSpy heard(connection.get(), &SwayConnection::moveAnswered);
     SwayWindowSystem windows(std::move(fake), std::move(connection));
     QWidget window;
     window.show();
+    const quint64 id = window.winId();
 
     windows.moveFrameTo(window, {10, 20});
-    QCOMPARE(x11.moves, QList<QPoint>{QPoint(10, 20)});
-    QTRY_VERIFY(peer.hasReceived({swayMoveCommand(window.winId(), {10, 20})}));
-    peer.write(reply(R"([{"success":false,"error":"No matching node."}])"));
-    QTRY_COMPARE(answers.size(), 1);
-    windows.moveFrameTo(window, {30, 40});
-    QCOMPARE(x11.moves.size(), 2);
+    QTRY_VERIFY(peer.hasReceived({swayMoveCommand(id, {10, 20})}));
+    QVERIFY(x11.moves.isEmpty()); // an X11 move would have sway centre it again
+    if (!answer.isEmpty())
+        QVERIFY(peer.write(reply(answer)));
+    if (hangUp)
+        peer.hangUp();
+    if (!swayMoves) // the move that sway did not make, made the X11 way
+        QTRY_COMPARE(x11.moves, QList<QPoint>{QPoint(10, 20)});
+    else // heard by the window system, which listened first
+        QTRY_COMPARE(heard.size(), 1);
 
-    QTRY_COMPARE((peer.hasReceived({}), peer.messages.size()), 2);
-    peer.write(reply(R"([{"success":true}])"));
-    QTRY_COMPARE(answers.size(), 2);
-    windows.moveFrameTo(window, {50, 60});
-    QCOMPARE(x11.moves.size(), 2); // sway's alone
+    windows.moveFrameTo(window, {30, 40});
     windows.bringToFront(window);
     QCOMPARE(x11.raised.size(), 1);
-    QTRY_VERIFY((peer.hasReceived({}), peer.messages.endsWith(swayFocusCommand(window.winId()))));
-
-    peer.hangUp();
-    QTRY_COMPARE(closed.size(), 1);
-    windows.moveFrameTo(window, {70, 80});
-    QTRY_COMPARE(x11.moves.last(), QPoint(70, 80)); // sway gone: the X11 way again
+    if (swayMoves) {
+        QTRY_VERIFY(peer.hasReceived(
+            {swayMoveCommand(id, {10, 20}), swayMoveCommand(id, {30, 40}), swayFocusCommand(id)}));
+        QVERIFY(x11.moves.isEmpty());
+    } else {
+        QCOMPARE(x11.moves, (QList<QPoint>{QPoint(10, 20), QPoint(30, 40)}));
+    }
 }
 
 QTEST_MAIN(TestSwayConnection)

@@ -57,8 +57,14 @@ class Desktop:
 
     @property
     def scale(self):
-        """Device pixels to the game's own pixels at 96 dpi."""
-        return self.kind.dpi // 96
+        """Device pixels to the toolkit's device-independent pixels: 2 at
+        192 dpi, 1 at 96 dpi and below."""
+        return max(1, self.kind.dpi // 96)
+
+    def device(self, *pixels):
+        """Pixels at 96 dpi in the display's pixels at its resolution,
+        rounded down as the game rounds twips."""
+        return tuple(value * self.kind.dpi // 96 for value in pixels)
 
     def __enter__(self):
         try:

@@ -17,6 +17,11 @@ font pango:DejaVu Sans 8
 """
 
 
+def _acpid_missing():
+    """Whether Enlightenment will say that this ACPI machine runs no acpid."""
+    return os.path.isdir("/proc/acpi") and not os.path.exists("/run/acpid.socket")
+
+
 @dataclass(frozen=True)
 class DesktopKind:
     name: str
@@ -43,6 +48,23 @@ class DesktopKind:
     # mutter refuse fullscreen to such a window; openbox shows it without its
     # frame at the screen's corner, at its own size.
     fullscreens_fixed_size: bool = True
+    # What the desktop's session sets for every program in it, as
+    # (name, value) pairs: what its window manager needs to start, and what
+    # the game then sees of its desktop.
+    env: tuple = ()
+    # Folders that the desktop's first start would make in the user's home,
+    # copied there instead, as (source, folder under $HOME) pairs.
+    home_copies: tuple = ()
+    # Whether the window manager keeps the clicks for itself for a while after
+    # it manages the first window (Enlightenment, while it shows its start-up).
+    takes_clicks_late: bool = False
+    # A window that the desktop puts up soon after it starts, and a player
+    # closes: its title, and a question that says whether it will come.
+    start_up_notice: tuple | None = None
+    # Whether the window manager closes a window when a pager asks it to
+    # (EWMH's _NET_CLOSE_WINDOW). Enlightenment does not; its close button
+    # sends the window ICCCM's WM_DELETE_WINDOW.
+    takes_close_requests: bool = True
 
 
 KINDS = {kind.name: kind for kind in [
@@ -63,6 +85,24 @@ KINDS = {kind.name: kind for kind in [
     DesktopKind("sway", None, size=(1280, 1024), compositor="sway", first_place=None,
                 merges_quick_moves=True),
     DesktopKind("kde-wayland", None, size=(1280, 1024), compositor="kwin_wayland"),
+    # Cinnamon's window manager reads cinnamon-settings-daemon's settings,
+    # and takes itself for an X11 session's only where told.
+    DesktopKind("cinnamon", ["muffin", "--x11", "--sm-disable"],
+                env=(("XDG_SESSION_TYPE", "x11"), ("XDG_CURRENT_DESKTOP", "X-Cinnamon")),
+                fullscreens_fixed_size=False),
+    DesktopKind("mate", ["marco", "--sm-disable", "--no-composite"],
+                env=(("XDG_CURRENT_DESKTOP", "MATE"),), fullscreens_fixed_size=False),
+    DesktopKind("budgie", ["budgie-wm", "--x11", "--sm-disable"],
+                env=(("XDG_CURRENT_DESKTOP", "Budgie:GNOME"),), fullscreens_fixed_size=False),
+    # Enlightenment's standard profile, as its first-run wizard would set it
+    # up; the wizard itself would wait for a player's answers.
+    DesktopKind("enlightenment", ["enlightenment_start"],
+                env=(("E_CONF_PROFILE", "standard"), ("XDG_CURRENT_DESKTOP", "Enlightenment")),
+                home_copies=(("/usr/share/enlightenment/data/config/standard",
+                              ".e/e/config/standard"),),
+                takes_clicks_late=True, start_up_notice=("ACPI Error", _acpid_missing),
+                takes_close_requests=False,
+                first_place="frame", dpi=75),
 ]}
 DESKTOPS = list(KINDS)
 DEFAULT = "openbox"

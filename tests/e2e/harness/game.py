@@ -184,8 +184,8 @@ class Game:
     def button_centre(self):
         """Where command1's middle is on the screen now."""
         x, y = self.desktop.windows.client_origin(self.form1)
-        scale = self.desktop.scale
-        return (x + texts.BUTTON_CENTRE[0] * scale, y + texts.BUTTON_CENTRE[1] * scale)
+        dx, dy = self.desktop.device(*texts.BUTTON_CENTRE)
+        return (x + dx, y + dy)
 
     def click_button(self, settle=0.03, timeout=5.0):
         """Clicks command1 where it stands now and waits until the window has

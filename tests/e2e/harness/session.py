@@ -17,13 +17,14 @@ import tempfile
 import time
 
 import Xlib.error
-from Xlib import Xatom, display as xdisplay
+from Xlib import X, XK, Xatom, display as xdisplay
 from Xlib.protocol import display as protocol_display, event as xevent
 
 from .compositors import COMPOSITORS
 from .errors import DesktopUnavailable, tail
 from .waiting import wait_for
 from .windows import WindowQueries
+from .xinput import Input
 
 
 @contextlib.contextmanager
@@ -100,6 +101,11 @@ class Session:
             "LANG": "C.UTF-8",
             "TZ": os.environ.get("TZ", "UTC"),
         }
+        self.env.update(self.kind.env)
+        for source, folder in self.kind.home_copies:
+            if not os.path.isdir(source):
+                raise DesktopUnavailable(f"{source} is not installed")
+            shutil.copytree(source, os.path.join(self.runtime_dir, folder))
         self._start_session_bus()
         if self.kind.compositor:
             os.chmod(self.runtime_dir, 0o700)
@@ -111,10 +117,13 @@ class Session:
         else:
             self._start_xvfb()
         self.x = self.connect()
-        self.windows = WindowQueries(self.x, self.compositor_windows)
+        self.windows = WindowQueries(self.x, self.compositor_windows,
+                                     self.kind.takes_close_requests)
         if self.kind.window_manager:
             self._start_window_manager(self._with_config(self.kind.window_manager))
         self._wait_until_windows_are_managed()
+        if self.kind.start_up_notice:
+            self._close_start_up_notice(*self.kind.start_up_notice)
 
     def connect(self):
         """A new connection to the session's X server."""
@@ -239,7 +248,7 @@ class Session:
         if wm.poll() is not None:
             raise DesktopUnavailable(f"{argv[0]} exited with {wm.returncode}: {tail(log)}")
 
-    def _wait_until_windows_are_managed(self, timeout=30.0):
+    def _wait_until_windows_are_managed(self, timeout=60.0):
         # The window manager announces itself before the end of its start-up,
         # and a window mapped in between is never managed and stays unmapped.
         # Probe windows show when it has started: the first one it manages.
@@ -249,13 +258,16 @@ class Session:
             # Painted: a Wayland compositor's XWayland manages a window only
             # once it has content.
             screen = self.x.screen()
-            probe = root.create_window(0, 0, 10, 10, 0, screen.root_depth,
-                                       background_pixel=screen.white_pixel)
+            probe = root.create_window(100, 100, 40, 40, 0, screen.root_depth,
+                                       background_pixel=screen.white_pixel,
+                                       event_mask=X.ButtonPressMask)
             probe.map()
             self.x.sync()
             try:
                 wait_for(lambda: probe.id in [w.id for w in self.windows.client_list()],
                          timeout=0.5, what="the window manager to manage a window")
+                if self.kind.takes_clicks_late:
+                    self._wait_until_a_click_reaches(probe, deadline)
                 return
             except TimeoutError:
                 if time.monotonic() > deadline:
@@ -263,6 +275,49 @@ class Session:
             finally:
                 probe.destroy()
                 self.x.sync()
+
+    def _close_start_up_notice(self, title, will_come):
+        """Closes the window of that title that the desktop puts up once
+        started, as a player would, before it can cover the game."""
+        if not will_come():
+            return
+
+        def titled(window):
+            try:
+                return self.windows.title(window) == title
+            except Xlib.error.BadWindow:  # closed while we looked
+                return False
+
+        def notice():
+            return next((window for window in self.windows.client_list() if titled(window)),
+                        None)
+        window = wait_for(notice, timeout=30, interval=0.1, what=f"the notice {title!r}")
+        # Its own dialogs do not take the window manager's close request:
+        # Return presses the default button of the active notice.
+        wait_for(lambda: self.windows.active_window() == window.id, timeout=10,
+                 what=f"the notice {title!r} to be active")
+        Input(self.x).press_key(XK.XK_Return)
+        wait_for(lambda: notice() is None, timeout=10, what=f"the notice {title!r} to close")
+
+    def _wait_until_a_click_reaches(self, probe, deadline):
+        """Clicks the probe until the window manager lets the click through,
+        which a desktop that still shows its start-up does not."""
+        clicks = Input(self.x)
+
+        def clicked():
+            while self.x.pending_events():
+                if self.x.next_event().type == X.ButtonPress:
+                    return True
+            return False
+        while True:
+            x, y = self.windows.client_origin(probe)
+            clicks.click_at(x + 20, y + 20)
+            try:
+                wait_for(clicked, timeout=0.5, what="a click to reach a window")
+                return
+            except TimeoutError:
+                if time.monotonic() > deadline:
+                    raise
 
     def stop(self):
         if self in _RUNNING:

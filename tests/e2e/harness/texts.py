@@ -24,7 +24,8 @@ FORM2_LABELS_TOP_DOWN = ("Label1", "Label2", "Label3")
 FORM1_AT_START = {"command1": "0", "Label1": PROMPT, "Label2": START_SECOND_AT_START,
                   "Label3": SECONDS_UNIT}
 
-# Sizes and places in pixels at 96 dpi (15 twips a pixel).
+# Sizes and places in pixels at 96 dpi (15 twips a pixel); Desktop.device()
+# gives them at the display's resolution.
 FORM1_CLIENT_ORIGIN = (317, 270)
 FORM1_CLIENT_SIZE = (123, 112)
 FORM2_CLIENT_SIZE = (287, 180)

@@ -13,13 +13,15 @@ from .waiting import wait_for
 
 
 class WindowQueries:
-    def __init__(self, x, compositor=None):
+    def __init__(self, x, compositor=None, takes_close_requests=True):
         """compositor, where given, tells the frames and the stacking that X
         does not see, and closes, raises and fullscreens windows
-        (compositors.SwayWindows)."""
+        (compositors.SwayWindows). takes_close_requests: whether the window
+        manager closes a window when asked (desktops.DesktopKind)."""
         self.x = x
         self.root = x.screen().root
         self._compositor = compositor
+        self._takes_close_requests = takes_close_requests
 
     def atom(self, name):
         return self.x.intern_atom(name)
@@ -28,6 +30,11 @@ class WindowQueries:
         """The windows the window manager manages."""
         prop = self.root.get_full_property(self.atom("_NET_CLIENT_LIST"), Xatom.WINDOW)
         return [self.x.create_resource_object("window", w) for w in (prop.value if prop else [])]
+
+    def active_window(self):
+        """The id of the window that the window manager has made active, or None."""
+        prop = self.root.get_full_property(self.atom("_NET_ACTIVE_WINDOW"), Xatom.WINDOW)
+        return prop.value[0] if prop and len(prop.value) else None
 
     def title(self, window):
         prop = window.get_full_property(self.atom("_NET_WM_NAME"), self.atom("UTF8_STRING"))
@@ -112,6 +119,14 @@ class WindowQueries:
         """Asks the window manager to close the window, as its close button does."""
         if self._compositor is not None:
             self._compositor.close(window)
+            return
+        if not self._takes_close_requests:
+            # What the window manager's close button sends the window.
+            message = xevent.ClientMessage(
+                window=window, client_type=self.atom("WM_PROTOCOLS"),
+                data=(32, [self.atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+            window.send_event(message)
+            self.x.flush()
             return
         self._ask_window_manager(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2, 0, 0, 0])
 
