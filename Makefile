@@ -39,8 +39,14 @@ DEFAULT_DESKTOP_PACKAGES := mutter xwayland kwin-wayland kwin-style-breeze xfwm4
 # The screen reader's stage: Orca, and the PID namespace it runs in (unshare,
 # mount), where pgrep shows that no other Orca is seen.
 SCREEN_READER_PACKAGES := orca procps util-linux mount
+# Cinnamon's, MATE's, Budgie's and Enlightenment's window managers, with the
+# settings' schemas that muffin and marco read; labwc, from Debian 13 on, with
+# wlr-randr, which sets its output's size.
+LABWC_PACKAGES := $(shell apt-cache show labwc >/dev/null 2>&1 && echo labwc wlr-randr)
 DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) $(DEFAULT_DESKTOP_PACKAGES) metacity \
-	kwin-x11 kwin-style-breeze icewm fluxbox feh sway i3-wm $(SCREEN_READER_PACKAGES)
+	kwin-x11 kwin-style-breeze icewm fluxbox feh sway i3-wm muffin cinnamon-settings-daemon \
+	marco mate-settings-daemon-common budgie-core enlightenment $(LABWC_PACKAGES) \
+	$(SCREEN_READER_PACKAGES)
 # The checks a distribution makes: Debian's package checker, the REUSE
 # licence check, the desktop entry and AppStream validators, manual pages.
 PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian reuse man-db
@@ -95,13 +101,14 @@ test-install:
 	$(MAKE) build
 	scripts/run-ctest.sh --no-skips $(BUILD_DIR) -L install -j $$(nproc) $(CTEST_ARGS)
 
-# The end-to-end tests under every desktop of the matrix, one after the other;
-# CTest reports each desktop's modules as they finish, and counts them. A
-# desktop that cannot start here is skipped, with its reason.
+# The end-to-end tests under every desktop of the matrix, a desktop a core at
+# once, each on a display of its own; CTest reports each desktop's modules as
+# they finish, and counts them. A desktop that cannot start here is skipped,
+# with its reason.
 test-desktops:
 	@scripts/install-deps.sh $(BUILD_PACKAGES) $(DESKTOP_MATRIX_PACKAGES)
 	$(MAKE) build
-	scripts/run-ctest.sh $(BUILD_DIR) -L desktops
+	scripts/run-ctest.sh $(BUILD_DIR) -L desktops -j $$(nproc)
 
 bench:
 	@scripts/install-deps.sh $(BENCH_PACKAGES)

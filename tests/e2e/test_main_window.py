@@ -86,7 +86,7 @@ class MainWindowOnTheDesktop(unittest.TestCase):
             self.game.wait_for(lambda: size() != designed, what="the window shown fullscreen")
             self.game.wait_until_still(0.3)
         else:  # the window manager keeps the size that the window fixes
-            time.sleep(1)
+            windows.wait_until_requests_are_handled(form1)
             self.assertEqual(size(), designed, f"{self.desktop.name} resized the window")
         width, height = size()
         # Nothing below the designed client area but the window's green: the
@@ -147,23 +147,34 @@ class MainWindowOnTheDesktop(unittest.TestCase):
             time.sleep(0.003)
         self.game.wait_for_count(presses)
         moves = 0
+        place = desktop.windows.frame_window(self.game.form1).get_geometry()
+        place = (place.x, place.y)
 
         def count_moves():
-            nonlocal moves
+            # A restack tells of the frame too, at the same place.
+            nonlocal moves, place
             while x.pending_events():
                 event = x.next_event()
-                moves += event.type == X.ConfigureNotify and event.window.id == frame.id
+                if event.type == X.ConfigureNotify and event.window.id == frame.id \
+                        and (event.x, event.y) != place:
+                    moves, place = moves + 1, (event.x, event.y)
             return moves >= presses
         if desktop.kind.merges_quick_moves:
-            # sway applies the jumps asked while it still applies one as one.
-            self.game.wait_for(lambda: count_moves() or moves > 0, what="the window to move")
-            time.sleep(0.5)
+            # sway and Enlightenment apply the jumps asked while they still
+            # apply one as one: the window moves fewer times, but more than
+            # once, and is still where the jumps end.
+            self.game.wait_for(lambda: count_moves() or moves > 1, what="the window to move")
+            self.game.wait_until_still(0.3)
             count_moves()
             self.assertLessEqual(moves, presses)
+            right, bottom = last_pixel(8000, desktop.dpi), last_pixel(6000, desktop.dpi)
+            left, top = self.game.click_button()  # and the game goes on jumping
+            self.assertTrue(0 <= left <= right and 0 <= top <= bottom, (left, top))
             return
-        # Each press makes one jump, so the frame moves once a press.
+        # Each press makes one jump, so the frame moves once a press, and
+        # no more once the window manager has caught up.
         self.game.wait_for(count_moves, what=f"{presses} moves")
-        time.sleep(0.5)
+        desktop.windows.wait_until_requests_are_handled(self.game.form1)
         count_moves()
         self.assertEqual(moves, presses)
 

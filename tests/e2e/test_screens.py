@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 """Where the main window goes on screens other than one large monitor: two
-monitors side by side with the right one primary, and a 640x480 screen."""
+monitors side by side with the right one primary, and screens of 640x480
+and 320x240."""
 
 import unittest
 
@@ -14,18 +15,25 @@ CLICKS = 150
 RANGE = (533, 399)
 
 
-def frames_after_clicks(desktop, game):
-    """Clicks the button CLICKS times; the frame's rectangle after each click."""
+def frames_after_clicks(desktop, game, always_jumps=True):
+    """Clicks the button CLICKS times; the frame's rectangle after each click.
+    Where the screen is so small that a jump may end where the last one did,
+    each click is followed by its count rather than by a jump."""
     frames = []
-    for _ in range(CLICKS):
-        game.click_button()
+    for click in range(1, CLICKS + 1):
+        if always_jumps:
+            game.click_button()
+        else:
+            desktop.input.click_at(*game.button_centre())
+            game.wait_for_count(click)
+            game.wait_until_still()
         frames.append(desktop.windows.frame_rect(game.form1))
     return frames
 
 
 class Screens(unittest.TestCase):
     def test_the_game_opens_and_jumps_on_the_primary_monitor(self):
-        desktop = enter_desktop(self, size=(2048, 768))
+        desktop = enter_desktop(self, accessibility=True, size=(2048, 768))
         # Two monitors of 1024x768 side by side, the right one primary (the
         # asterisk), as a desktop's display settings make them.
         for name, left in (("left", 0), ("*right", 1024)):
@@ -43,16 +51,40 @@ class Screens(unittest.TestCase):
         self.assertGreaterEqual(min(ys), 0)
         self.assertLessEqual(max(ys), RANGE[1])
 
-    def test_a_small_screen_keeps_the_whole_frame_on_it(self):
-        desktop = enter_desktop(self, size=(640, 480))
+    def assert_the_frame_stays_on_a_small_screen(self, size, desktop=None):
+        desktop = enter_desktop(self, accessibility=True, size=size, desktop=desktop)
         game = desktop.start_game(faketime="+0 x0.1")
-        frames = frames_after_clicks(desktop, game)
+        width, height = size
+        # It opens with its client area and its title bar on the screen: the
+        # frame's other sides are not known until the window manager has
+        # framed it.
+        x, y = desktop.windows.client_origin(game.form1)
+        client_width, client_height = texts.FORM1_CLIENT_SIZE
+        self.assertTrue(0 <= x and x + client_width <= width and y + client_height <= height,
+                        (x, y))
+        self.assertGreaterEqual(desktop.windows.frame_origin(game.form1)[1], 0)
+        # On 320x240 half the jumps stop at the screen's far corner, where the
+        # last one may have stopped too.
+        frames = frames_after_clicks(desktop, game, always_jumps=width >= 640)
         self.assertEqual(game.output(), "")
-        for x, y, width, height in frames:
-            self.assertTrue(0 <= x and x + width <= 640 and 0 <= y and y + height <= 480,
-                            (x, y, width, height))
+        for x, y, frame_width, frame_height in frames:
+            self.assertTrue(0 <= x and x + frame_width <= width and 0 <= y
+                            and y + frame_height <= height, (x, y, frame_width, frame_height))
         # Jumps that would have crossed the bottom edge end on it instead.
-        self.assertIn(480, [y + height for _, y, _, height in frames])
+        self.assertIn(height, [y + frame_height for _, y, _, frame_height in frames])
+        self.assertEqual(game.count(), CLICKS)
+
+    def test_a_small_screen_keeps_the_whole_frame_on_it(self):
+        self.assert_the_frame_stays_on_a_small_screen((640, 480))
+
+    # i3 reports no frame, and takes the point asked as the client's: the
+    # frame that the game adds to place it also keeps it inside.
+    def test_a_small_screen_keeps_i3s_frame_on_it(self):
+        self.assert_the_frame_stays_on_a_small_screen((640, 480), desktop="i3")
+
+    # The game's first place, (317, 270), lies off a screen this small.
+    def test_a_screen_smaller_than_the_first_place_shows_the_game_on_it(self):
+        self.assert_the_frame_stays_on_a_small_screen((320, 240))
 
 
 if __name__ == "__main__":

@@ -4,7 +4,8 @@
 
 """Wayland compositors started headless with XWayland, for a session whose
 game runs on XWayland as on a player's Wayland desktop: GNOME's mutter,
-sway, and KDE Plasma's kwin_wayland. Each sets the session's DISPLAY and
+sway, KDE Plasma's kwin_wayland, and labwc (Raspberry Pi OS's desktop, and
+LXQt's on Wayland). Each sets the session's DISPLAY and
 WAYLAND_DISPLAY (and sway its SWAYSOCK), or makes the desktop unavailable
 with the reason."""
 
@@ -137,7 +138,27 @@ def start_kwin(session):
     session.env.update(DISPLAY=name, WAYLAND_DISPLAY="wayland-traven")
 
 
-COMPOSITORS = {"mutter": start_mutter, "sway": start_sway, "kwin_wayland": start_kwin}
+def start_labwc(session):
+    width, height = session.size
+    log = session.log("labwc.log")
+    ready = os.path.join(session.runtime_dir, "labwc-display")
+    if shutil.which("wlr-randr") is None:
+        raise DesktopUnavailable("wlr-randr is not installed")
+    # labwc takes its output's mode from wlr-randr, as a user's display
+    # settings tool sets it, before the session reports its X display.
+    startup = (f"wlr-randr --output HEADLESS-1 --custom-mode {width}x{height} && "
+               f"echo \"$DISPLAY $WAYLAND_DISPLAY\" > {ready}")
+    proc = session.spawn(["labwc", "-s", f"sh -c '{startup}'"],
+                         env=dict(session.env, XDG_SESSION_TYPE="wayland",
+                                  WLR_BACKENDS="headless", WLR_RENDERER="pixman",
+                                  WLR_LIBINPUT_NO_DEVICES="1"),
+                         stdout=log, stderr=subprocess.STDOUT)
+    name, wayland = _x_display(proc, log, "labwc", _written_to(ready)).split()
+    session.env.update(DISPLAY=name, WAYLAND_DISPLAY=wayland)
+
+
+COMPOSITORS = {"mutter": start_mutter, "sway": start_sway, "kwin_wayland": start_kwin,
+               "labwc": start_labwc}
 
 
 class SwayWindows:

@@ -65,6 +65,10 @@ class DesktopKind:
     # (EWMH's _NET_CLOSE_WINDOW). Enlightenment does not; its close button
     # sends the window ICCCM's WM_DELETE_WINDOW.
     takes_close_requests: bool = True
+    # The frame that the desktop draws around a window and tells X nothing
+    # of, as left, right, top and bottom widths (labwc's theme); None where X
+    # is told.
+    untold_frame: tuple | None = None
 
 
 KINDS = {kind.name: kind for kind in [
@@ -85,6 +89,11 @@ KINDS = {kind.name: kind for kind in [
     DesktopKind("sway", None, size=(1280, 1024), compositor="sway", first_place=None,
                 merges_quick_moves=True),
     DesktopKind("kde-wayland", None, size=(1280, 1024), compositor="kwin_wayland"),
+    # labwc places a window's client where asked, and draws its default
+    # theme's frame, a border of one pixel and a title bar of 26, untold.
+    DesktopKind("labwc", None, size=(1280, 1024), compositor="labwc",
+                env=(("XDG_CURRENT_DESKTOP", "labwc:wlroots"),), untold_frame=(1, 1, 27, 1),
+                first_place=None),
     # Cinnamon's window manager reads cinnamon-settings-daemon's settings,
     # and takes itself for an X11 session's only where told.
     DesktopKind("cinnamon", ["muffin", "--x11", "--sm-disable"],
@@ -101,7 +110,7 @@ KINDS = {kind.name: kind for kind in [
                 home_copies=(("/usr/share/enlightenment/data/config/standard",
                               ".e/e/config/standard"),),
                 takes_clicks_late=True, start_up_notice=("ACPI Error", _acpid_missing),
-                takes_close_requests=False,
+                takes_close_requests=False, merges_quick_moves=True,
                 first_place="frame", dpi=75),
 ]}
 DESKTOPS = list(KINDS)

@@ -118,7 +118,7 @@ class Session:
             self._start_xvfb()
         self.x = self.connect()
         self.windows = WindowQueries(self.x, self.compositor_windows,
-                                     self.kind.takes_close_requests)
+                                     self.kind.takes_close_requests, self.kind.untold_frame)
         if self.kind.window_manager:
             self._start_window_manager(self._with_config(self.kind.window_manager))
         self._wait_until_windows_are_managed()

@@ -13,15 +13,17 @@ from .waiting import wait_for
 
 
 class WindowQueries:
-    def __init__(self, x, compositor=None, takes_close_requests=True):
+    def __init__(self, x, compositor=None, takes_close_requests=True, untold_frame=None):
         """compositor, where given, tells the frames and the stacking that X
         does not see, and closes, raises and fullscreens windows
         (compositors.SwayWindows). takes_close_requests: whether the window
-        manager closes a window when asked (desktops.DesktopKind)."""
+        manager closes a window when asked; untold_frame: the frame that it
+        draws and does not tell X of (both desktops.DesktopKind)."""
         self.x = x
         self.root = x.screen().root
         self._compositor = compositor
         self._takes_close_requests = takes_close_requests
+        self._untold_frame = untold_frame
 
     def atom(self, name):
         return self.x.intern_atom(name)
@@ -57,6 +59,8 @@ class WindowQueries:
             extents = self._compositor.extents(window)
             if extents is not None:
                 return extents
+        if self._untold_frame is not None:
+            return self._untold_frame
         prop = window.get_full_property(self.atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
         if prop is not None:
             left, right, top, bottom = prop.value
@@ -139,6 +143,28 @@ class WindowQueries:
         add, from_a_pager = 1, 2
         self._ask_window_manager(window, "_NET_WM_STATE",
                                  [add, self.atom("_NET_WM_STATE_FULLSCREEN"), 0, from_a_pager, 0])
+
+    def wait_until_requests_are_handled(self, window):
+        """Returns once the window manager has handled every request sent
+        so far about the window, whether or not it did what they asked: it
+        handles them in order, and one more that it answers for sure (a state
+        that it supports, added, then taken off) shows when it has."""
+        if self._compositor is not None:
+            return  # the compositor's commands return once carried out
+        supported = self.root.get_full_property(self.atom("_NET_SUPPORTED"), Xatom.ATOM)
+        # Kept above others where the window manager can (i3 cannot), or else
+        # shown on every workspace.
+        marks = [self.atom(name) for name in ("_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STICKY")]
+        mark = next(atom for atom in marks if atom in supported.value)
+        state = self.atom("_NET_WM_STATE")
+
+        def marked():
+            prop = window.get_full_property(state, Xatom.ATOM)
+            return prop is not None and mark in prop.value
+        for action, wanted in ((1, True), (0, False)):  # add, remove
+            self._ask_window_manager(window, "_NET_WM_STATE", [action, mark, 0, 2, 0])
+            wait_for(lambda: marked() == wanted, timeout=10,
+                     what="the window manager to handle the requests")
 
     def raise_window(self, window):
         """Brings a window to the front, as a click on a visible part of it
