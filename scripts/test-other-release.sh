@@ -11,7 +11,7 @@
 # builds with warnings as errors and runs make test, then the screen reader's
 # stage and the desktops of the matrix named: by default openbox, and on
 # Debian 13 also its default desktops, GNOME and KDE Plasma on Wayland and
-# Xfce. Run as root.
+# Xfce, and labwc, which Debian 12 does not have. Run as root.
 #
 #     scripts/test-other-release.sh [RELEASE [DESKTOP...]]
 #
@@ -35,7 +35,7 @@ fi
 if [ "$#" -gt 0 ]; then
     desktops="$*"
 elif [ "$other" = trixie ]; then
-    desktops="openbox gnome-wayland kde-wayland xfwm4"
+    desktops="openbox gnome-wayland kde-wayland xfwm4 labwc"
 else
     desktops="openbox"
 fi
@@ -46,6 +46,9 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 root="$scratch/root"
 packages=$(make -s -C "$source_dir" print-test-packages | tr ' ' ',')
+case " $desktops " in
+*" labwc "*) packages="$packages,labwc,wlr-randr" ;;
+esac
 
 echo "Making a $other root for the tests"
 # The package lists stay: a test plans an install from them.

@@ -62,8 +62,8 @@ class DesktopKind:
     # closes: its title, and a question that says whether it will come.
     start_up_notice: tuple | None = None
     # Whether the window manager closes a window when a pager asks it to
-    # (EWMH's _NET_CLOSE_WINDOW). Enlightenment does not; its close button
-    # sends the window ICCCM's WM_DELETE_WINDOW.
+    # (EWMH's _NET_CLOSE_WINDOW). Enlightenment and labwc do not; their close
+    # buttons send the window ICCCM's WM_DELETE_WINDOW.
     takes_close_requests: bool = True
     # The frame that the desktop draws around a window and tells X nothing
     # of, as left, right, top and bottom widths (labwc's theme); None where X
@@ -93,7 +93,7 @@ KINDS = {kind.name: kind for kind in [
     # theme's frame, a border of one pixel and a title bar of 26, untold.
     DesktopKind("labwc", None, size=(1280, 1024), compositor="labwc",
                 env=(("XDG_CURRENT_DESKTOP", "labwc:wlroots"),), untold_frame=(1, 1, 27, 1),
-                first_place=None),
+                first_place=None, takes_close_requests=False),
     # Cinnamon's window manager reads cinnamon-settings-daemon's settings,
     # and takes itself for an X11 session's only where told.
     DesktopKind("cinnamon", ["muffin", "--x11", "--sm-disable"],

@@ -5,6 +5,8 @@
 """What the X server and the window manager say about the windows on a
 display, and the requests a pager or a title-bar button sends them (EWMH)."""
 
+import time
+
 import Xlib.error
 from Xlib import X, Xatom
 from Xlib.protocol import event as xevent
@@ -155,7 +157,12 @@ class WindowQueries:
         # Kept above others where the window manager can (i3 cannot), or else
         # shown on every workspace.
         marks = [self.atom(name) for name in ("_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STICKY")]
-        mark = next(atom for atom in marks if atom in supported.value)
+        mark = next((atom for atom in marks if atom in supported.value), None)
+        if mark is None:
+            # labwc's XWayland supports neither: the best sign left is a
+            # window that has stayed where it is for a while.
+            self._wait_until_still(window, 0.5)
+            return
         state = self.atom("_NET_WM_STATE")
 
         def marked():
@@ -165,6 +172,14 @@ class WindowQueries:
             self._ask_window_manager(window, "_NET_WM_STATE", [action, mark, 0, 2, 0])
             wait_for(lambda: marked() == wanted, timeout=10,
                      what="the window manager to handle the requests")
+
+    def _wait_until_still(self, window, settle):
+        last, still_since = self.client_origin(window), time.monotonic()
+        while time.monotonic() - still_since < settle:
+            time.sleep(0.01)
+            now = self.client_origin(window)
+            if now != last:
+                last, still_since = now, time.monotonic()
 
     def raise_window(self, window):
         """Brings a window to the front, as a click on a visible part of it
