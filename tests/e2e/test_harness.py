@@ -15,7 +15,7 @@ import time
 import unittest
 
 from harness import enter_desktop
-from harness.waiting import GaveUp
+from harness.waiting import GaveUp, wait_for
 
 # Far below the 30 seconds that a wait for the main window allows.
 AT_ONCE = 10
@@ -32,15 +32,20 @@ def module_of_its_own(test, name, source):
 
 
 class TestList(unittest.TestCase):
+    # -S: without the site's modules, python3-xlib among them, as in a build
+    # root without it, where the module's top level could not even run.
     def test_lists_every_test_under_its_own_name(self):
         where = module_of_its_own(self, "test_names",
                                   "import unittest\nfrom Xlib import X\n\n"
+                                  "MASK = X.KeyPressMask | X.KeyReleaseMask\n\n"
                                   "class Form2Screens(unittest.TestCase):\n"
                                   "    def test_Form2_on_a_small_screen(self): pass\n"
                                   "    def test_2x(self): pass\n\n"
                                   "class _Private_Class9(Form2Screens):\n"
-                                  "    def test_ünïcode(self): pass\n")
-        listed = subprocess.run([sys.executable, "-m", "harness", "--list", "test_names"],
+                                  "    def test_ünïcode(self): pass\n\n"
+                                  "class NotATest:\n"
+                                  "    def test_not_run(self): pass\n")
+        listed = subprocess.run([sys.executable, "-S", "-m", "harness", "--list", "test_names"],
                                 **where, capture_output=True, text=True,
                                 check=True).stdout.split()
         self.assertEqual(sorted(listed), sorted([
@@ -50,6 +55,23 @@ class TestList(unittest.TestCase):
             "test_names._Private_Class9.test_Form2_on_a_small_screen",
             "test_names._Private_Class9.test_ünïcode",
         ]))
+
+
+class RunnerStatus(unittest.TestCase):
+    # What CTest reads: 0 passed, 1 failed, 77 skipped (SKIP_RETURN_CODE).
+    def test_the_exit_status_says_how_the_tests_went(self):
+        cases = {"pass": ("", 0), "fail": ("self.fail('no')", 1),
+                 "skip": ("self.skipTest('no display')", 77),
+                 "error": ("raise RuntimeError('broken')", 1)}
+        for name, (body, status) in cases.items():
+            with self.subTest(name):
+                where = module_of_its_own(self, f"test_{name}",
+                                          "import unittest\n\n"
+                                          "class Case(unittest.TestCase):\n"
+                                          f"    def test_it(self):\n        {body or 'pass'}\n")
+                run = subprocess.run([sys.executable, "-m", "harness", f"test_{name}"], **where,
+                                     capture_output=True, text=True, timeout=60)
+                self.assertEqual(run.returncode, status, run.stdout + run.stderr)
 
 
 def running(pid):
@@ -71,7 +93,9 @@ class StopsItsDesktopWhenInterrupted(unittest.TestCase):
             "        desktop = enter_desktop(self)\n"
             "        print(*(p.pid for p in desktop.session._processes), flush=True)\n"
             "        time.sleep(60)\n")
-        for interruption in (signal.SIGTERM, signal.SIGINT):
+        # SIGKILL leaves the runner no clean-up at all: its processes end
+        # by the signal that each asked for when its parent dies.
+        for interruption in (signal.SIGTERM, signal.SIGINT, signal.SIGKILL):
             with self.subTest(interruption.name):
                 run = subprocess.Popen([sys.executable, "-m", "harness", "test_held"], **where,
                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
@@ -82,7 +106,8 @@ class StopsItsDesktopWhenInterrupted(unittest.TestCase):
                 run.send_signal(interruption)
                 self.assertNotEqual(run.wait(timeout=AT_ONCE), 0)
                 run.stdout.close()
-                self.assertEqual([pid for pid in pids if running(pid)], [])
+                wait_for(lambda: not any(map(running, pids)), timeout=AT_ONCE,
+                         what="the desktop's processes to end")
 
 
 class WaitsOnAProgramThatHasGone(unittest.TestCase):

@@ -6,8 +6,6 @@
 desktop's does: one press is one click, however long the key is held and
 however busy the machine is."""
 
-import os
-import signal
 import subprocess
 import time
 import unittest
@@ -51,11 +49,9 @@ class HeldSpace(unittest.TestCase):
 
     # Runs alone: it loads every core of the machine.
     def test_a_held_space_counts_once_with_every_core_busy_under_load(self):
-        load = subprocess.Popen(["stress-ng", "--cpu", "0", "--timeout", "600", "--quiet"],
-                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL, start_new_session=True)
-        self.addCleanup(load.wait, timeout=30)
-        self.addCleanup(os.killpg, load.pid, signal.SIGTERM)
+        load = self.desktop.session.spawn(
+            ["stress-ng", "--cpu", "0", "--timeout", "600", "--quiet"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(1)  # every worker running
         self.assertIsNone(load.poll(), "stress-ng did not start")
         self.assertEqual(self.counts_per_hold(), [1] * HOLDS)

@@ -12,17 +12,15 @@ tells CMake which tests and desktops there are:
 Each test says what it does as it starts. The exit status is 0 when all
 passed, 77 (CTest's skip) when every test was skipped, such as where a
 Python module they need is not installed, 1 otherwise. --list reads the
-tests through unittest's own loader; a Python module that is not installed
-is stood in for while it lists, so that a build root without it still
+tests from the modules' source, as unittest's loader would find them,
+without importing them: a build root without the modules they import still
 registers every test, which then skips with its reason."""
 
+import ast
 import importlib
-import importlib.abc
-import importlib.machinery
 import importlib.util
 import signal
 import sys
-import types
 import unittest
 
 SKIPPED = 77
@@ -43,58 +41,54 @@ def missing_module(names):
     return None
 
 
-class _StandIn(types.ModuleType):
-    """Any name looked up in a module that is not installed, while listing:
-    an attribute, a call or a submodule gives another stand-in."""
-
-    __path__ = []
-
-    def __getattr__(self, name):
-        if name.startswith("__"):
-            raise AttributeError(name)
-        return _StandIn(f"{self.__name__}.{name}")
-
-    def __call__(self, *args, **kwargs):
-        return self
+def _base_names(node):
+    """The names that a class statement's bases are given by."""
+    for base in node.bases:
+        if isinstance(base, ast.Attribute):
+            yield base.attr
+        elif isinstance(base, ast.Name):
+            yield base.id
 
 
-class _StandInFinder(importlib.abc.MetaPathFinder, importlib.abc.Loader):
-    """Last on the import path: finds the modules of PACKAGES that nothing
-    else found."""
+def _tests_in(path):
+    """The tests of a module, read from its source as unittest's loader
+    would find them, without running any of it: each class that derives
+    from TestCase, through classes of the module or directly, with the test
+    methods that it defines or inherits from classes of the module."""
+    with open(path, encoding="utf-8") as source:
+        tree = ast.parse(source.read(), path)
+    classes = {node.name: node for node in tree.body if isinstance(node, ast.ClassDef)}
 
-    def find_spec(self, name, path=None, target=None):
-        if name.split(".")[0] not in PACKAGES:
-            return None
-        return importlib.machinery.ModuleSpec(name, self, is_package=True)
+    def is_test_case(node, seen):
+        return any(name == "TestCase" or (name in classes and name not in seen
+                                          and is_test_case(classes[name], seen | {name}))
+                   for name in _base_names(node))
 
-    def create_module(self, found):
-        return _StandIn(found.name)
+    def methods(node, seen):
+        found = {item.name for item in node.body
+                 if isinstance(item, (ast.FunctionDef, ast.AsyncFunctionDef))
+                 and item.name.startswith("test")}
+        for name in _base_names(node):
+            if name in classes and name not in seen:
+                found |= methods(classes[name], seen | {name})
+        return found
 
-    def exec_module(self, module):
-        pass
-
-
-def test_ids(suite):
-    for test in suite:
-        if isinstance(test, unittest.TestSuite):
-            yield from test_ids(test)
-        else:
-            yield test.id()
+    for name, node in classes.items():
+        if is_test_case(node, {name}):
+            for method in sorted(methods(node, {name})):
+                yield f"{name}.{method}"
 
 
 def list_tests(modules):
-    sys.meta_path.append(_StandInFinder())
     for module in modules:
-        suite = unittest.defaultTestLoader.loadTestsFromName(module)
-        ids = list(test_ids(suite))
-        # A module that fails to import loads as one failing test of its own.
-        broken = [test for test in ids if test.startswith("unittest.loader._FailedTest")]
-        if broken:
-            importlib.import_module(module)  # raises, with the module's own error
-        if not ids:
+        spec = importlib.util.find_spec(module)
+        if spec is None or not spec.origin:
+            raise SystemExit(f"harness: there is no test module {module}")
+        tests = list(_tests_in(spec.origin))
+        if not tests:
             raise SystemExit(f"harness: {module} holds no test")
-        for test in ids:
-            print(test)
+        for test in tests:
+            print(f"{module}.{test}")
     return 0
 
 

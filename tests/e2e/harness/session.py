@@ -8,6 +8,7 @@ environment lives in its own dict; stopping it ends its processes and removes
 what they left."""
 
 import contextlib
+import ctypes
 import glob
 import os
 import shutil
@@ -55,6 +56,21 @@ def _make_x11_socket_dir():
         os.chmod(path, 0o1777)
     except FileExistsError:
         pass
+
+
+_PR_SET_PDEATHSIG = 1
+_LIBC = ctypes.CDLL(None, use_errno=True)
+
+
+def die_with_the_runner():
+    """For a child between fork and exec: it gets SIGTERM when the process
+    that started it ends, however that ends (SIGKILL included), since then
+    no clean-up of the runner's can stop it. A program with file
+    capabilities drops the setting when it starts."""
+    _LIBC.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM, 0, 0, 0)
+    # The runner may have died before the setting took.
+    if os.getppid() == 1:
+        os.kill(os.getpid(), signal.SIGTERM)
 
 
 # The sessions started and not yet stopped. unittest runs no clean-up when a
@@ -142,7 +158,8 @@ class Session:
         that is not installed makes the desktop unavailable."""
         kwargs.setdefault("stdin", subprocess.DEVNULL)
         try:
-            proc = subprocess.Popen(argv, env=env, start_new_session=True, **kwargs)
+            proc = subprocess.Popen(argv, env=env, start_new_session=True,
+                                    preexec_fn=die_with_the_runner, **kwargs)
         except FileNotFoundError as missing:
             raise DesktopUnavailable(f"{argv[0]} is not installed") from missing
         self._processes.append(proc)
