@@ -17,9 +17,15 @@ font pango:DejaVu Sans 8
 """
 
 
-def _acpid_missing():
-    """Whether Enlightenment will say that this ACPI machine runs no acpid."""
-    return os.path.isdir("/proc/acpi") and not os.path.exists("/run/acpid.socket")
+def _acpid_missing(version):
+    """Whether Enlightenment will say that this ACPI machine runs no acpid:
+    0.25 (Debian 12's) does, 0.27 (Debian 13's) no longer has the notice.
+    version is its ENLIGHTENMENT_VERSION, such as "Enlightenment 0.25.4"."""
+    if not version:
+        return False
+    release = tuple(int(part) for part in version.split()[-1].split(".")[:2])
+    return (release < (0, 27) and os.path.isdir("/proc/acpi")
+            and not os.path.exists("/run/acpid.socket"))
 
 
 @dataclass(frozen=True)
@@ -59,7 +65,8 @@ class DesktopKind:
     # it manages the first window (Enlightenment, while it shows its start-up).
     takes_clicks_late: bool = False
     # A window that the desktop puts up soon after it starts, and a player
-    # closes: its title, and a question that says whether it will come.
+    # closes: its title, a root window property naming the window manager's
+    # version, and a question of that version that says whether it will come.
     start_up_notice: tuple | None = None
     # Whether the window manager closes a window when a pager asks it to
     # (EWMH's _NET_CLOSE_WINDOW). Enlightenment and labwc do not; their close
@@ -109,7 +116,8 @@ KINDS = {kind.name: kind for kind in [
                 env=(("E_CONF_PROFILE", "standard"), ("XDG_CURRENT_DESKTOP", "Enlightenment")),
                 home_copies=(("/usr/share/enlightenment/data/config/standard",
                               ".e/e/config/standard"),),
-                takes_clicks_late=True, start_up_notice=("ACPI Error", _acpid_missing),
+                takes_clicks_late=True, start_up_notice=("ACPI Error", "ENLIGHTENMENT_VERSION",
+                                                 _acpid_missing),
                 takes_close_requests=False, merges_quick_moves=True,
                 first_place="frame", dpi=75),
 ]}

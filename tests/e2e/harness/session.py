@@ -293,10 +293,12 @@ class Session:
                 probe.destroy()
                 self.x.sync()
 
-    def _close_start_up_notice(self, title, will_come):
+    def _close_start_up_notice(self, title, version_property, will_come):
         """Closes the window of that title that the desktop puts up once
         started, as a player would, before it can cover the game."""
-        if not will_come():
+        version = self.windows.root.get_full_property(self.windows.atom(version_property),
+                                                      Xatom.STRING)
+        if not will_come(version.value.decode() if version else ""):
             return
 
         def titled(window):
