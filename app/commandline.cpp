@@ -30,6 +30,8 @@ CommandLine readCommandLine(const std::vector<std::string_view>& arguments)
     CommandLine result;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
+        if (argument == "--")
+            break; // the end of the options
         if (argument == "-h" || argument == "--help")
             return CommandLine{CommandLine::Action::Help, {}, {}, {}};
         if (argument == "-v" || argument == "--version")
@@ -47,12 +49,18 @@ CommandLine readCommandLine(const std::vector<std::string_view>& arguments)
 
 std::string leftoverArgumentError(const std::vector<std::string_view>& leftover)
 {
-    if (leftover.empty())
-        return {};
-    const std::string argument(leftover.front());
-    if (argument.size() > 1 && argument[0] == '-')
-        return "unknown option '" + argument + "'";
-    return "unexpected argument '" + argument + "': the game takes none";
+    bool afterTheOptions = false;
+    for (const std::string_view left : leftover) {
+        const std::string argument(left);
+        if (argument == "--" && !afterTheOptions) {
+            afterTheOptions = true; // ends the options; nothing need follow
+            continue;
+        }
+        if (!afterTheOptions && argument.size() > 1 && argument[0] == '-')
+            return "unknown option '" + argument + "'";
+        return "unexpected argument '" + argument + "': the game takes none";
+    }
+    return {};
 }
 
 std::string usage()
@@ -64,7 +72,9 @@ std::string usage()
            "  -v, --version  show the version and exit\n"
            "\n"
            "Qt's own options work too, among them -display DISPLAY, -platform NAME\n"
-           "and -geometry WIDTHxHEIGHT+X+Y; the manual page traven(6) lists them.\n";
+           "and -geometry WIDTHxHEIGHT+X+Y; the manual page traven(6) lists them.\n"
+           "Qt reads them once it has opened the display: where none can be opened,\n"
+           "that is reported first, whatever else the command line holds.\n";
 }
 
 } // namespace traven

@@ -54,6 +54,8 @@ void TestCommandLine::readsWhatTheCommandLineAsks_data()
         << QStringList{"-title", "x", "--fast", "30"} << Action::Play << "";
     QTest::newRow("the display without its value")
         << QStringList{"-display"} << Action::Error << "needs a value";
+    QTest::newRow("help after the end of the options")
+        << QStringList{"--", "--help"} << Action::Play << "";
 }
 
 void TestCommandLine::refusesWhatQtLeft_data()
@@ -68,6 +70,11 @@ void TestCommandLine::refusesWhatQtLeft_data()
                                  << "unexpected argument '30': the game takes none";
     QTest::newRow("a lone dash") << QStringList{"-"}
                                  << "unexpected argument '-': the game takes none";
+    QTest::newRow("the end of the options") << QStringList{"--"} << "";
+    QTest::newRow("an option after the end of the options")
+        << QStringList{"--", "--fast"} << "unexpected argument '--fast': the game takes none";
+    QTest::newRow("a second end of the options")
+        << QStringList{"--", "--"} << "unexpected argument '--': the game takes none";
 }
 
 void TestCommandLine::readsWhatTheCommandLineAsks()

@@ -53,6 +53,7 @@ class CommandLine(unittest.TestCase):
             (["-title", "x", "-x"], "traven: unknown option '-x'\n"),
             (["30"], "traven: unexpected argument '30': the game takes none\n"),
             (["-display"], "traven: option '-display' needs a value\n"),
+            (["--", "--fast"], "traven: unexpected argument '--fast': the game takes none\n"),
         ]
         for args, err in rows:
             with self.subTest(args=args):
@@ -66,6 +67,10 @@ class CommandLine(unittest.TestCase):
         runtime_dir = self.enterContext(tempfile.TemporaryDirectory())
         rows = [
             ((), ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"), {},
+             "traven: no display to open: DISPLAY is not set"),
+            # Qt reads its options once it has a display: the display is
+            # reported first, as the manual says.
+            (("--fast",), ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"), {},
              "traven: no display to open: DISPLAY is not set"),
             (("-display", NO_SUCH_DISPLAY), ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"), {},
              f"traven: cannot open the X display '{NO_SUCH_DISPLAY}'"),
@@ -93,7 +98,7 @@ class CommandLine(unittest.TestCase):
         desktop = enter_desktop(self)
         display = desktop.session.env["DISPLAY"]
         # -title is the X11 platform's own, and names the first window.
-        game = desktop.start_game(args=["-display", display, "-reverse", "-title", "x"],
+        game = desktop.start_game(args=["-display", display, "-reverse", "-title", "x", "--"],
                                   unset=("DISPLAY",), title="x")
         self.assertEqual(list(game.windows()), ["x"])
         desktop.windows.close(game.form1)
