@@ -124,10 +124,20 @@ class GameEndRules(Play, unittest.TestCase):
         self.assert_result_shows(clicks + 1)
 
     def test_a_game_across_midnight_shows_the_true_seconds_and_ends_at_30(self):
-        # Five times faster, so that even a slow start leaves the first click
-        # before midnight; the game then ends after it.
+        # The game's clock starts at 23:58:30 and runs five times faster; the
+        # first click waits for that clock to read 23:59:50, so that it falls
+        # before midnight however long the game took to start, up to 16 s.
+        pace, lead, first_click = 5, 90, 86400 - 10
         today = datetime.date.today().isoformat()
-        self.start(faketime=f"@{today} 23:59:35 x5")
+        self.desktop = enter_desktop(self, accessibility=True)
+        started = time.monotonic()
+        self.game = self.desktop.start_game(faketime=f"@{today} 23:58:30 x{pace}")
+        self.game.wait_for_window(texts.FORM1)
+
+        def game_second():  # at most what the game's clock reads
+            return 86400 - lead + pace * (time.monotonic() - started)
+        self.assertLess(game_second(), first_click, "the game took too long to start")
+        time.sleep((first_click - game_second()) / pace)
         clicks, elapsed = self.play_until_the_end()
         self.assertGreater(self.game.start_second(), 86400 - 30,
                            "the game started after midnight")
