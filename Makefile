@@ -57,7 +57,7 @@ BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev li
 HARNESS := PYTHONPATH=$(CURDIR)/tests/e2e PYTHONDONTWRITEBYTECODE=1
 
 .PHONY: all build run check test test-install test-desktops package dist install uninstall screenshot \
-	bench clean format print-test-packages
+	bench clean format print-test-packages print-ci-packages
 
 all: build
 
@@ -143,6 +143,10 @@ screenshot: build
 # tests, the screen reader's stage, and Debian's default desktops.
 print-test-packages:
 	@echo $(TEST_PACKAGES) $(SCREEN_READER_PACKAGES) $(DEFAULT_DESKTOP_PACKAGES) make
+
+# Every package that the targets above install, for CI to install at once.
+print-ci-packages:
+	@echo $(TEST_PACKAGES) $(DESKTOP_MATRIX_PACKAGES) $(PACKAGING_PACKAGES)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR) $(PACKAGE_DIR)
