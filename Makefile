@@ -48,8 +48,9 @@ DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) $(DEFAULT_DESKTOP_PACKAGES) 
 	marco mate-settings-daemon-common budgie-core enlightenment $(LABWC_PACKAGES) \
 	$(SCREEN_READER_PACKAGES)
 # The checks a distribution makes: Debian's package checker, the REUSE
-# licence check, the desktop entry and AppStream validators, manual pages.
-PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream lintian reuse man-db
+# licence check, the desktop entry and AppStream validators, AppStream's catalog
+# composer (what software centres list), manual pages.
+PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream appstream-compose lintian reuse man-db
 TEST_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
 BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev libxtst-dev
 
@@ -57,7 +58,7 @@ BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev li
 HARNESS := PYTHONPATH=$(CURDIR)/tests/e2e PYTHONDONTWRITEBYTECODE=1
 
 .PHONY: all build run check test test-install test-desktops package dist install uninstall screenshot \
-	bench clean format print-test-packages print-ci-packages
+	bench clean format print-test-packages print-ci-packages icons
 
 all: build
 
@@ -143,6 +144,11 @@ screenshot: build
 # tests, the screen reader's stage, and Debian's default desktops.
 print-test-packages:
 	@echo $(TEST_PACKAGES) $(SCREEN_READER_PACKAGES) $(DEFAULT_DESKTOP_PACKAGES) make
+
+# The icon theme's pictures, written again from windows/traven.xpm.
+icons: $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) --target traven_export_icon
+	$(BUILD_DIR)/windows/traven_export_icon windows/icons
 
 # Every package that the targets above install, for CI to install at once.
 print-ci-packages:

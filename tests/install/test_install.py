@@ -25,6 +25,9 @@ def data_files(app_id, datadir, mandir, docdir):
     return [
         f"{datadir}/applications/{app_id}.desktop",
         f"{datadir}/icons/hicolor/32x32/apps/{app_id}.png",
+        f"{datadir}/icons/hicolor/64x64/apps/{app_id}.png",
+        f"{datadir}/icons/hicolor/128x128/apps/{app_id}.png",
+        f"{datadir}/icons/hicolor/scalable/apps/{app_id}.svg",
         f"{datadir}/pixmaps/{app_id}.xpm",
         f"{datadir}/metainfo/{app_id}.metainfo.xml",
         f"{mandir}/man6/traven.6.gz",
@@ -38,12 +41,12 @@ class Build:
 
     def __init__(self):
         names = ("TRAVEN_BUILD_DIR", "TRAVEN_APP_ID", "TRAVEN_VERSION", "TRAVEN_RELEASE_DATE",
-                 "TRAVEN_HOMEPAGE")
+                 "TRAVEN_HOMEPAGE", "TRAVEN_BUGTRACKER", "TRAVEN_SCREENSHOT")
         missing = [name for name in names if not os.environ.get(name)]
         if missing:
             raise unittest.SkipTest(f"run from CTest, which sets {', '.join(missing)}")
-        self.dir, self.app_id, self.version, self.date, self.homepage = (
-            os.environ[name] for name in names)
+        (self.dir, self.app_id, self.version, self.date, self.homepage, self.bugtracker,
+         self.screenshot) = (os.environ[name] for name in names)
         # The install folders that the build was configured with, in full,
         # whatever GNUInstallDirs choices a packager made.
         dirs = {name: os.environ.get(f"TRAVEN_INSTALL_{name.upper()}")
@@ -160,7 +163,18 @@ class InstallTree(unittest.TestCase):
         self.assertEqual(root.findtext("project_license"), "MIT")
         self.assertEqual(root.findtext("metadata_license"), "CC0-1.0")
         self.assertEqual(root.findtext("developer/name"), "The TRAVEN developers")
+        self.assertEqual(root.findtext("developer_name"), "The TRAVEN developers")
         self.assertEqual(root.findtext("url[@type='homepage']"), self.build.homepage)
+        self.assertEqual(root.findtext("url[@type='bugtracker']"), self.build.bugtracker)
+        screenshot = root.find("screenshots/screenshot[@type='default']")
+        self.assertEqual(screenshot.findtext("image"), self.build.screenshot)
+        self.assertTrue(screenshot.findtext("caption"))
+        # The picture that the address is to serve, which the release ships.
+        with open(os.path.join(SOURCE, "docs", "screenshot.png"), "rb") as png:
+            header = png.read(24)
+        image = screenshot.find("image")
+        self.assertEqual(struct.unpack(">II", header[16:24]),
+                         (int(image.get("width")), int(image.get("height"))))
         self.assertEqual(root.find("launchable").text, f"{app_id}.desktop")
         self.assertEqual(root.findtext("provides/binary"), "traven")
         self.assertEqual(root.find("content_rating").get("type"), "oars-1.1")
@@ -170,6 +184,28 @@ class InstallTree(unittest.TestCase):
         release = root.find("releases/release")
         self.assertEqual((release.get("version"), release.get("date")),
                          (self.build.version, self.build.date))
+
+    # What a distribution's catalog of software gets, and what GNOME Software
+    # and KDE Discover list: nothing, where the icons are too small.
+    def test_software_centres_list_it_with_its_icons(self):
+        need("appstreamcli")
+        if not os.path.exists("/usr/libexec/appstreamcli-compose"):
+            raise unittest.SkipTest("appstreamcli compose (appstream-compose) is not installed")
+        out = self.enterContext(tempfile.TemporaryDirectory())
+        prefix = os.path.dirname(self.build.datadir)
+        report = run("appstreamcli", "compose", "--no-color", f"--prefix={prefix}",
+                     f"--result-root={out}", "--origin=traven", self.destdir)
+        self.assertIn("Success!", report)
+        catalog = glob.glob(f"{out}/**/traven.xml.gz", recursive=True)
+        self.assertEqual(len(catalog), 1, report)
+        with gzip.open(catalog[0]) as xml:
+            component = ElementTree.parse(xml).getroot().find("component")
+        self.assertEqual(component.findtext("id"), self.build.app_id)
+        sizes = {icon.get("width") for icon in component.findall("icon[@type='cached']")}
+        self.assertLessEqual({"64", "128"}, sizes, report)
+        for size in ("64", "128"):
+            self.assertTrue(glob.glob(f"{out}/**/icons/traven/{size}x{size}/"
+                                      f"{self.build.app_id}.png", recursive=True))
 
     def test_manual_page_reads_without_warnings(self):
         need("man")
@@ -187,12 +223,15 @@ class InstallTree(unittest.TestCase):
         self.assertEqual(heading.split()[3:5], [self.build.date, '"TRAVEN'])
         self.assertIn(f"TRAVEN {self.build.version}", heading)
 
-    def test_icon_is_a_32_by_32_png(self):
-        icon = self.path(f"{self.build.datadir}/icons/hicolor/32x32/apps/{self.build.app_id}.png")
-        with open(icon, "rb") as png:
-            header = png.read(24)
-        self.assertEqual(header[:8], b"\x89PNG\r\n\x1a\n")
-        self.assertEqual(struct.unpack(">II", header[16:24]), (32, 32))
+    def test_icons_are_pngs_of_their_folders_sizes(self):
+        for size in (32, 64, 128):
+            with self.subTest(size=size):
+                icon = self.path(f"{self.build.datadir}/icons/hicolor/{size}x{size}/apps/"
+                                 f"{self.build.app_id}.png")
+                with open(icon, "rb") as png:
+                    header = png.read(24)
+                self.assertEqual(header[:8], b"\x89PNG\r\n\x1a\n")
+                self.assertEqual(struct.unpack(">II", header[16:24]), (size, size))
 
 
 class DebianPackage(unittest.TestCase):
