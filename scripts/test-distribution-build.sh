@@ -29,8 +29,12 @@ root="$scratch/root"
 
 "$source_dir/scripts/make-dist.sh" "$scratch" >/dev/null
 tarball=$(ls "$scratch"/traven-*.tar.gz)
-build_depends=$(sed -n 's/^Build-Depends: //p' "$source_dir/tests/packaging/debian/control" |
-    sed 's/([^)]*)//g; s/[[:space:]]//g')
+# The field with its continuation lines, without versions, architectures and
+# build profiles: the test tools (<!nocheck>) too, since the build runs the
+# tests.
+build_depends=$(awk '/^Build-Depends:/ { found = 1; sub(/^Build-Depends:/, ""); print; next }
+    found && /^[ \t]/ { print; next } { found = 0 }' "$source_dir/tests/packaging/debian/control" |
+    tr -d '\n' | sed 's/([^)]*)//g; s/\[[^]]*\]//g; s/<[^>]*>//g; s/[[:space:]]//g')
 
 echo "Making a $release build root with: $build_depends"
 mmdebstrap --quiet --variant=buildd --include="$build_depends" \

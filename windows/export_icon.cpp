@@ -23,9 +23,13 @@ bool writeSvg(const QImage& icon, const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
+    // The SVG's own licence header, split so that a licence checker reading
+    // this file does not take it for this file's.
     QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<!--\nSPDX-FileCopyrightText: 2026 The TRAVEN developers\n\n"
-                     "SPDX-License-Identifier: MIT\n-->\n"
+                     "<!--\nSPDX-"
+                     "FileCopyrightText: 2026 The TRAVEN developers\n\n"
+                     "SPDX-"
+                     "License-Identifier: MIT\n-->\n"
                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"128\" "
                      "viewBox=\"0 0 32 32\" shape-rendering=\"crispEdges\">\n";
     // One rectangle for each run of a colour along a row.
@@ -61,9 +65,10 @@ int main(int argc, char* argv[])
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     bool written = !icon.isNull();
     for (const int size : {32, 64, 128}) {
-        const QImage scaled = icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        written = written && scaled.save(folder.filePath(QStringLiteral("%1x%1.png").arg(size)),
-                                         "PNG");
+        const QImage scaled =
+            icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        written =
+            written && scaled.save(folder.filePath(QStringLiteral("%1x%1.png").arg(size)), "PNG");
     }
     written = written && writeSvg(icon, folder.filePath(QStringLiteral("scalable.svg")));
     if (!written) {

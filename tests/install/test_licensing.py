@@ -14,12 +14,15 @@ import unittest
 
 SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 COPYRIGHT = os.path.join(SOURCE, "packaging", "copyright")
+# Debian's names for the SPDX licences that the files carry.
+DEBIAN_NAMES = {"MIT": "Expat"}
 
 
 def source_tree(workspace):
     """The project's files as released. A git checkout is linted as it is
     (reuse skips what git ignores); an unpacked tarball is copied without the
-    build folders that a build made inside it."""
+    build folders that a build made inside it, and without a packager's
+    debian folder, whose files are the packager's, not the project's."""
     if os.path.isdir(os.path.join(SOURCE, ".git")):
         return SOURCE
     copy = os.path.join(workspace, "source")
@@ -27,6 +30,7 @@ def source_tree(workspace):
     def skip(folder, names):
         return [name for name in names
                 if name == "__pycache__"
+                or (folder == SOURCE and name in ("debian", ".pc"))
                 or os.path.isfile(os.path.join(folder, name, "CMakeCache.txt"))]
 
     shutil.copytree(SOURCE, copy, ignore=skip)
@@ -98,11 +102,13 @@ class Licensing(unittest.TestCase):
         by_reuse = licences_by_file(result.stdout)
         self.assertIn("game/command1_click.cpp", by_reuse)
         paragraphs = debian_copyright_licences()
-        mismatched = {path: (licences, licence_by_copyright(paragraphs, path))
-                      for path, licences in by_reuse.items()
-                      if licences != {licence_by_copyright(paragraphs, path)}}
+        mismatched = {}
+        for path, licences in by_reuse.items():
+            debian = {DEBIAN_NAMES.get(licence, licence) for licence in licences}
+            if debian != {licence_by_copyright(paragraphs, path)}:
+                mismatched[path] = (debian, licence_by_copyright(paragraphs, path))
         self.assertEqual(mismatched, {})
-        self.assertEqual({licence for _, licence in paragraphs}, {"MIT", "CC0-1.0"})
+        self.assertEqual({licence for _, licence in paragraphs}, {"Expat", "CC0-1.0"})
 
 
 if __name__ == "__main__":

@@ -189,33 +189,40 @@ class Game:
 
     def click_button(self, settle=0.03, timeout=5.0):
         """Clicks command1 where it stands now and waits until the window has
-        stopped moving. Returns the new frame origin."""
+        stopped moving. Returns the new frame origin. With a screen reader's
+        view, it also waits until the count has changed, so that a window
+        that moved for another reason (a compositor placing it late) is not
+        taken for the click's jump, and the captions read next are the
+        click's."""
         queries = self.desktop.windows
-        before = queries.client_origin(self.form1)
-        target = self.button_centre()
-        # The main window may have jumped under the result window; a player
-        # brings it back to the front first.
-        form2 = self.window(texts.FORM2)
-        if form2 is not None and self._covers(form2, target):
-            queries.raise_window(self.form1)
         count = self.count() if self.desktop.reader else None
-        self.desktop.input.click_at(*target)
 
-        def jumped():
-            return queries.client_origin(self.form1) != before
+        def click():
+            before = queries.client_origin(self.form1)
+            target = self.button_centre()
+            # The main window may have jumped under the result window; a
+            # player brings it back to the front first.
+            form2 = self.window(texts.FORM2)
+            if form2 is not None and self._covers(form2, target):
+                queries.raise_window(self.form1)
+            self.desktop.input.click_at(*target)
+            return lambda: (queries.client_origin(self.form1) != before
+                            and (count is None or self.count() != count))
+        done = click()
         try:
-            self.wait_for(jumped, timeout=timeout / 2, what="the window to jump")
+            self.wait_for(done, timeout=timeout / 2, what="the window to jump")
         except TimeoutError:
             # Now and then a window manager keeps a click for itself (icewm),
             # and the game never hears of it: its count has not moved. A
-            # player clicks again. A click the game got and did not jump for
-            # fails here; one it got twice fails the tests' exact counts.
+            # player clicks again, where the button is now. A click the game
+            # got and did not jump for fails here; one it got twice fails the
+            # tests' exact counts.
             if count is None or self.count() != count:
                 raise
             print(f"{self.desktop.name}: a click did not reach the game; clicking again",
                   file=sys.stderr)
-            self.desktop.input.click_at(*target)
-            self.wait_for(jumped, timeout=timeout, what="the window to jump")
+            done = click()
+            self.wait_for(done, timeout=timeout, what="the window to jump")
         return self.wait_until_still(settle)
 
     def _covers(self, window, point):

@@ -62,15 +62,17 @@ _PR_SET_PDEATHSIG = 1
 _LIBC = ctypes.CDLL(None, use_errno=True)
 
 
-def die_with_the_runner():
-    """For a child between fork and exec: it gets SIGTERM when the process
-    that started it ends, however that ends (SIGKILL included), since then
-    no clean-up of the runner's can stop it. A program with file
-    capabilities drops the setting when it starts."""
-    _LIBC.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM, 0, 0, 0)
-    # The runner may have died before the setting took.
-    if os.getppid() == 1:
-        os.kill(os.getpid(), signal.SIGTERM)
+def dying_with(runner):
+    """What a child runs between fork and exec, so that it gets SIGTERM when
+    runner (the process that starts it) ends, however that ends, SIGKILL
+    included, where no clean-up of the runner's can stop it. A program with
+    file capabilities drops the setting when it starts."""
+    def ask_for_the_signal():
+        _LIBC.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM, 0, 0, 0)
+        # The runner may have died before the setting took.
+        if os.getppid() != runner:
+            os.kill(os.getpid(), signal.SIGTERM)
+    return ask_for_the_signal
 
 
 # The sessions started and not yet stopped. unittest runs no clean-up when a
@@ -159,7 +161,7 @@ class Session:
         kwargs.setdefault("stdin", subprocess.DEVNULL)
         try:
             proc = subprocess.Popen(argv, env=env, start_new_session=True,
-                                    preexec_fn=die_with_the_runner, **kwargs)
+                                    preexec_fn=dying_with(os.getpid()), **kwargs)
         except FileNotFoundError as missing:
             raise DesktopUnavailable(f"{argv[0]} is not installed") from missing
         self._processes.append(proc)
