@@ -37,7 +37,8 @@ build_depends=$(awk '/^Build-Depends:/ { found = 1; sub(/^Build-Depends:/, ""); 
     tr -d '\n' | sed 's/([^)]*)//g; s/\[[^]]*\]//g; s/<[^>]*>//g; s/[[:space:]]//g')
 
 echo "Making a $release build root with: $build_depends"
-mmdebstrap --quiet --variant=buildd --include="$build_depends" \
+# autopkgtest runs the package's own tests in the same root afterwards.
+mmdebstrap --quiet --variant=buildd --include="$build_depends,autopkgtest" \
     ${TRAVEN_APT_OPTIONS:+--aptopt="$TRAVEN_APT_OPTIONS"} "$release" "$root" "$mirror"
 
 # Runs a command in the root, with no network.
@@ -73,7 +74,8 @@ build with-tests ""
 log="$scratch/build-with-tests.log"
 grep -E "^ *[0-9]+/[0-9]+ Test +#" "$log" || fail "ctest ran no test"
 grep -q "tests passed, 0 tests failed" "$log" || fail "a test failed"
-for unit in test_command1_click test_form1 test_form2 test_windowinstances; do
+for unit in test_command1_click test_form1 test_form2 test_windowinstances \
+    e2e.main_window.MainWindowOnTheDesktop.test_every_click_jumps_inside_the_area_and_counts; do
     grep -E "Test +#[0-9]+: $unit \.+ +Passed" "$log" >/dev/null || fail "$unit did not pass"
 done
 grep -q -- "-fstack-protector-strong" "$log" || fail "the compiler got no -fstack-protector-strong"
@@ -91,6 +93,18 @@ echo "Built $(basename "$deb"): the unit and widget tests passed; $skipped tests
 echo "for these reasons (each with the number of tests that gave it):"
 find "$root/build" -name LastTest.log -exec grep -h -E "(^skipped: |skipped '.*'$)" {} + |
     sed "s/.*skipped '\(.*\)'$/\1/; s/^skipped: //" | sort | uniq -c | sed 's/^/    /'
+
+# The package's autopkgtest (debian/tests), as Debian's CI runs it against
+# the package installed, here in the build root itself (autopkgtest's null
+# backend: the root is a scratch one), still without network: every test
+# dependency is there already.
+echo "Running the autopkgtest"
+in_root sh -c "cd /build && autopkgtest --no-built-binaries $(basename "$deb") $tree -- null" \
+    >"$scratch/autopkgtest.log" 2>&1 || {
+    cat "$scratch/autopkgtest.log"
+    fail "the autopkgtest failed; its log is above"
+}
+grep -E "^play +PASS" "$scratch/autopkgtest.log" || fail "the autopkgtest did not pass play"
 
 # The build again as dh runs it with nocheck, on the tree just built.
 echo "Building again with DEB_BUILD_OPTIONS=nocheck"
