@@ -49,8 +49,12 @@ DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) $(DEFAULT_DESKTOP_PACKAGES) 
 	$(SCREEN_READER_PACKAGES)
 # The checks a distribution makes: Debian's package checker, the REUSE
 # licence check, the desktop entry and AppStream validators, AppStream's catalog
-# composer (what software centres list), manual pages.
-PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream appstream-compose lintian reuse man-db
+# composer (what software centres list), with the image loader that reads the
+# scalable icon, manual pages.
+# Debian's licence cross-check, lrc, is packaged from Debian 13 on.
+PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream appstream-compose \
+	librsvg2-common lintian reuse man-db \
+	$(shell apt-cache show licenserecon >/dev/null 2>&1 && echo licenserecon)
 TEST_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
 BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev libxtst-dev
 

@@ -148,8 +148,10 @@ class InstallTree(unittest.TestCase):
         metainfo = self.path(f"{self.build.datadir}/metainfo/{app_id}.metainfo.xml")
         run("appstreamcli", "validate", "--no-net", metainfo)
         # Pedantic hints: only the upper-case letters of the application id,
-        # and before AppStream 1.0 (Debian 12), which knows only the older
-        # <developer_name>, that <developer> is new to it.
+        # and that one of the two ways of naming the developer is the other
+        # AppStream's: <developer> is new to AppStream before 1.0 (Debian 12),
+        # which knows only <developer_name>, and 1.0 (Debian 13) has
+        # <developer_name> as the old way.
         pedantic = subprocess.run(["appstreamcli", "validate", "--no-net", "--pedantic",
                                    "--no-color", metainfo], capture_output=True, text=True)
         hints = [line.split(None, 2)[2] for line in pedantic.stdout.splitlines()
@@ -157,6 +159,8 @@ class InstallTree(unittest.TestCase):
         expected = [f"cid-contains-uppercase-letter {app_id}"]
         if appstream_version() < (1, 0):
             expected.append("unknown-tag developer")
+        else:
+            expected.append("developer-name-tag-deprecated")
         self.assertEqual(hints, expected, pedantic.stdout)
         root = ElementTree.parse(metainfo).getroot()
         self.assertEqual(root.findtext("id"), app_id)

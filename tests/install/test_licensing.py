@@ -26,15 +26,17 @@ def source_tree(workspace):
     if os.path.isdir(os.path.join(SOURCE, ".git")):
         return SOURCE
     copy = os.path.join(workspace, "source")
-
-    def skip(folder, names):
-        return [name for name in names
-                if name == "__pycache__"
-                or (folder == SOURCE and name in ("debian", ".pc"))
-                or os.path.isfile(os.path.join(folder, name, "CMakeCache.txt"))]
-
-    shutil.copytree(SOURCE, copy, ignore=skip)
+    shutil.copytree(SOURCE, copy, ignore=without_builds)
     return copy
+
+
+def without_builds(folder, names):
+    """What a copy of the source tree leaves out: git's folder, build folders
+    and Python's caches, and a packager's debian folder at the top."""
+    return [name for name in names
+            if name in ("__pycache__", ".git")
+            or (os.path.samefile(folder, SOURCE) and name in ("debian", ".pc"))
+            or os.path.isfile(os.path.join(folder, name, "CMakeCache.txt"))]
 
 
 def reuse(*arguments, root):
@@ -109,6 +111,21 @@ class Licensing(unittest.TestCase):
                 mismatched[path] = (debian, licence_by_copyright(paragraphs, path))
         self.assertEqual(mismatched, {})
         self.assertEqual({licence for _, licence in paragraphs}, {"Expat", "CC0-1.0"})
+
+    # Debian's own cross-check of debian/copyright against what licensecheck
+    # finds in the files, on the tree as a packager has it (Debian 13 on).
+    def test_debians_licence_check_finds_no_difference(self):
+        if shutil.which("lrc") is None:
+            raise unittest.SkipTest("lrc (licenserecon) is not installed")
+        tree = os.path.join(self.tmp.name, "packaged")
+        shutil.copytree(self.root, tree, ignore=without_builds)
+        shutil.copytree(os.path.join(SOURCE, "tests", "packaging", "debian"),
+                        os.path.join(tree, "debian"), dirs_exist_ok=True,
+                        ignore=shutil.ignore_patterns("*.license"))
+        shutil.copy(COPYRIGHT, os.path.join(tree, "debian", "copyright"))
+        result = subprocess.run(["lrc"], cwd=tree, capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn("No significant differences found", result.stdout)
 
 
 if __name__ == "__main__":
