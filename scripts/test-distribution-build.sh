@@ -99,7 +99,7 @@ find "$root/build" -name LastTest.log -exec grep -h -E "(^skipped: |skipped '.*'
 # backend: the root is a scratch one), still without network: every test
 # dependency is there already.
 echo "Running the autopkgtest"
-in_root sh -c "cd /build && autopkgtest --no-built-binaries $(basename "$deb") $tree -- null" \
+in_root sh -c "cd /build && autopkgtest --no-built-binaries ./$(basename "$deb") ./$tree/ -- null" \
     >"$scratch/autopkgtest.log" 2>&1 || {
     cat "$scratch/autopkgtest.log"
     fail "the autopkgtest failed; its log is above"
