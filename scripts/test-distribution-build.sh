@@ -73,7 +73,7 @@ echo "Building the package with its tests"
 build with-tests ""
 log="$scratch/build-with-tests.log"
 grep -E "^ *[0-9]+/[0-9]+ Test +#" "$log" || fail "ctest ran no test"
-grep -q "tests passed, 0 tests failed" "$log" || fail "a test failed"
+grep "tests passed, 0 tests failed" "$log" || fail "a test failed"
 for unit in test_command1_click test_form1 test_form2 test_windowinstances \
     e2e.main_window.MainWindowOnTheDesktop.test_every_click_jumps_inside_the_area_and_counts; do
     grep -E "Test +#[0-9]+: $unit \.+ +Passed" "$log" >/dev/null || fail "$unit did not pass"
@@ -104,7 +104,9 @@ in_root sh -c "cd /build && autopkgtest --no-built-binaries ./$(basename "$deb")
     cat "$scratch/autopkgtest.log"
     fail "the autopkgtest failed; its log is above"
 }
-grep -E "^play +PASS" "$scratch/autopkgtest.log" || fail "the autopkgtest did not pass play"
+grep -E "^play +PASS" "$scratch/autopkgtest.log" >/dev/null || fail "the autopkgtest did not pass play"
+echo "autopkgtest's summary:"
+sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$scratch/autopkgtest.log"
 
 # The build again as dh runs it with nocheck, on the tree just built.
 echo "Building again with DEB_BUILD_OPTIONS=nocheck"
