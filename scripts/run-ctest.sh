@@ -11,7 +11,9 @@
 #     scripts/run-ctest.sh [--no-skips] BUILD_DIR [CTEST_ARGUMENT...]
 #
 # With --no-skips a skipped test fails the run: make test installs all that
-# every test needs, so a skip there means something is missing or broken.
+# every test needs, so a skip there means something is missing or broken;
+# but for a tool that this Debian release does not package (lrc before
+# Debian 13), which nothing can install.
 set -u
 no_skips=false
 if [ "${1:-}" = "--no-skips" ]; then
@@ -34,7 +36,7 @@ grep -ho "Orca said: .*" "$build_dir/Testing/Temporary/LastTest.log" 2>/dev/null
 if [ -s "$log" ]; then
     echo "Skipped, with the reasons the tests gave:"
     sed 's/^/    /' "$log"
-    if $no_skips; then
+    if $no_skips && grep -q -v "is not packaged in this Debian release" "$log"; then
         echo "make test installs what every test needs: a skip here is a failure." >&2
         [ "$status" -eq 0 ] && status=1
     fi

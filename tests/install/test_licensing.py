@@ -116,7 +116,10 @@ class Licensing(unittest.TestCase):
     # finds in the files, on the tree as a packager has it (Debian 13 on).
     def test_debians_licence_check_finds_no_difference(self):
         if shutil.which("lrc") is None:
-            raise unittest.SkipTest("lrc (licenserecon) is not installed")
+            if subprocess.run(["apt-cache", "show", "licenserecon"], capture_output=True,
+                              check=False).returncode != 0:
+                self.skipTest("lrc (licenserecon) is not packaged in this Debian release")
+            self.skipTest("lrc (licenserecon) is not installed")
         tree = os.path.join(self.tmp.name, "packaged")
         shutil.copytree(self.root, tree, ignore=without_builds)
         shutil.copytree(os.path.join(SOURCE, "tests", "packaging", "debian"),
