@@ -209,19 +209,23 @@ class Game:
             return lambda: (queries.client_origin(self.form1) != before
                             and (count is None or self.count() != count))
         done = click()
-        try:
-            self.wait_for(done, timeout=timeout / 2, what="the window to jump")
-        except TimeoutError:
-            # Now and then a window manager keeps a click for itself (icewm),
-            # and the game never hears of it: its count has not moved. A
-            # player clicks again, where the button is now. A click the game
-            # got and did not jump for fails here; one it got twice fails the
-            # tests' exact counts.
-            if count is None or self.count() != count:
-                raise
-            print(f"{self.desktop.name}: a click did not reach the game; clicking again",
-                  file=sys.stderr)
-            done = click()
+        for _ in range(2):  # two more clicks at the most
+            try:
+                self.wait_for(done, timeout=timeout / 2, what="the window to jump")
+                break
+            except TimeoutError:
+                # Now and then a window manager keeps a click for itself
+                # (icewm; Enlightenment, a new window's first), and the game
+                # never hears of it: its count has not moved. A player
+                # clicks again, where the button is now. A click the game got
+                # and did not jump for fails here; one it got twice fails the
+                # tests' exact counts.
+                if count is None or self.count() != count:
+                    raise
+                print(f"{self.desktop.name}: a click did not reach the game; clicking again",
+                      file=sys.stderr)
+                done = click()
+        else:
             self.wait_for(done, timeout=timeout, what="the window to jump")
         return self.wait_until_still(settle)
 
