@@ -49,6 +49,9 @@ packages=$(make -s -C "$source_dir" print-test-packages | tr ' ' ',')
 case " $desktops " in
 *" labwc "*) packages="$packages,labwc,wlr-randr" ;;
 esac
+# What this machine's release does not package, and the make targets there
+# would install: lrc, from Debian 13 on.
+[ "$other" = bookworm ] || packages="$packages,licenserecon"
 
 echo "Making a $other root for the tests"
 # The package lists stay: a test plans an install from them.
