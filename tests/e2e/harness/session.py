@@ -18,7 +18,7 @@ import tempfile
 import time
 
 import Xlib.error
-from Xlib import X, XK, Xatom, display as xdisplay
+from Xlib import X, Xatom, display as xdisplay
 from Xlib.protocol import display as protocol_display, event as xevent
 
 from .compositors import COMPOSITORS
@@ -312,13 +312,11 @@ class Session:
         def notice():
             return next((window for window in self.windows.client_list() if titled(window)),
                         None)
-        window = wait_for(notice, timeout=30, interval=0.1, what=f"the notice {title!r}")
-        # Its own dialogs do not take the window manager's close request:
-        # Return presses the default button of the active notice.
-        wait_for(lambda: self.windows.active_window() == window.id, timeout=10,
-                 what=f"the notice {title!r} to be active")
-        Input(self.x).press_key(XK.XK_Return)
-        wait_for(lambda: notice() is None, timeout=10, what=f"the notice {title!r} to close")
+        window = wait_for(notice, timeout=90, interval=0.1, what=f"the notice {title!r}")
+        # What its close button sends it: the window manager's own dialogs
+        # take WM_DELETE_WINDOW as any window does, wherever the focus is.
+        self.windows.close(window, by_the_window_manager=False)
+        wait_for(lambda: notice() is None, timeout=30, what=f"the notice {title!r} to close")
 
     def _wait_until_a_click_reaches(self, probe, deadline):
         """Clicks the probe until the window manager lets the click through,

@@ -121,12 +121,14 @@ class WindowQueries:
                              | X.SubstructureNotifyMask)
         self.x.flush()
 
-    def close(self, window):
-        """Asks the window manager to close the window, as its close button does."""
+    def close(self, window, by_the_window_manager=True):
+        """Asks the window manager to close the window, as its close button
+        does; or, by_the_window_manager false, sends the window itself what
+        a close button would (WM_DELETE_WINDOW)."""
         if self._compositor is not None:
             self._compositor.close(window)
             return
-        if not self._takes_close_requests:
+        if not self._takes_close_requests or not by_the_window_manager:
             # What the window manager's close button sends the window.
             message = xevent.ClientMessage(
                 window=window, client_type=self.atom("WM_PROTOCOLS"),
