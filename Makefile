@@ -25,10 +25,11 @@ BUILD_PACKAGES := cmake ninja-build g++ qt6-base-dev libx11-dev fonts-dejavu-cor
 VIRTUAL_DISPLAY_PACKAGES := xvfb xauth openbox
 # The end-to-end tests drive the game on a private X server through XTest,
 # read it through the accessibility bus, speed up its clock, set the keyboard's
-# repeat with xset and load every core with stress-ng.
+# repeat with xset and load every core with stress-ng; one of them keeps i3's
+# frame on a small screen.
 DESKTOP_TEST_PACKAGES := $(VIRTUAL_DISPLAY_PACKAGES) python3 python3-xlib dbus \
 	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi faketime libfaketime \
-	x11-xserver-utils stress-ng
+	x11-xserver-utils stress-ng i3-wm
 # The window managers of Debian's default desktops: GNOME on Wayland (mutter
 # with XWayland), KDE Plasma on Wayland (kwin_wayland), Xfce (xfwm4).
 DEFAULT_DESKTOP_PACKAGES := mutter xwayland kwin-wayland kwin-style-breeze xfwm4 xfconf
