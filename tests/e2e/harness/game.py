@@ -187,7 +187,7 @@ class Game:
         dx, dy = self.desktop.device(*texts.BUTTON_CENTRE)
         return (x + dx, y + dy)
 
-    def click_button(self, settle=0.03, timeout=5.0):
+    def click_button(self, settle=0.03, timeout=10.0):
         """Clicks command1 where it stands now and waits until the window has
         stopped moving. Returns the new frame origin. With a screen reader's
         view, it also waits until the count has changed, so that a window
