@@ -42,6 +42,8 @@ class MainWindowOnTheDesktop(unittest.TestCase):
             self.assertEqual(windows.client_origin(form1), origin)
         elif first_place == "frame":  # i3 puts its frame there, not the client
             self.assertEqual(windows.frame_origin(form1), origin)
+        elif first_place == "client or frame":
+            self.assertIn(origin, (windows.client_origin(form1), windows.frame_origin(form1)))
         else:  # the desktop places new windows itself
             x, y, width, height = windows.frame_rect(form1)
             screen = self.desktop.session.size
@@ -139,6 +141,9 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         frame.change_attributes(event_mask=X.StructureNotifyMask)
         x = desktop.session.x
         x.sync()
+        # Keys go to the active window: a busy Enlightenment makes a new one
+        # active late.
+        desktop.windows.wait_until_active(self.game.form1)
         presses = 200
         for _ in range(presses):
             desktop.input.press_key(XK.XK_space)

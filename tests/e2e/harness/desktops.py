@@ -42,8 +42,10 @@ class DesktopKind:
     config: str | None = None
     # What the window manager puts at the place where a new window asks to
     # be: its client area, as the window asks (ICCCM's static gravity);
-    # "frame", its own frame there instead (i3); None, where it places new
-    # windows itself, wherever they ask.
+    # "frame", its own frame there instead (i3); "client or frame", either,
+    # as the window manager has read the window's hints in time or not
+    # (Enlightenment on a busy machine); None, where it places new windows
+    # itself, wherever they ask.
     first_place: str | None = "client"
     # Whether the compositor merges the moves asked while it still applies an
     # earlier one into one move (sway's transactions): the window then makes
@@ -119,7 +121,7 @@ KINDS = {kind.name: kind for kind in [
                 takes_clicks_late=True, start_up_notice=("ACPI Error", "ENLIGHTENMENT_VERSION",
                                                  _acpid_missing),
                 takes_close_requests=False, merges_quick_moves=True,
-                first_place="frame", dpi=75),
+                first_place="client or frame", dpi=75),
 ]}
 DESKTOPS = list(KINDS)
 DEFAULT = "openbox"

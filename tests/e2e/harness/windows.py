@@ -40,6 +40,15 @@ class WindowQueries:
         prop = self.root.get_full_property(self.atom("_NET_ACTIVE_WINDOW"), Xatom.WINDOW)
         return prop.value[0] if prop and len(prop.value) else None
 
+    def wait_until_active(self, window):
+        """Waits until the window manager has made the window the active
+        one, where it says which one is (_NET_ACTIVE_WINDOW)."""
+        supported = self.root.get_full_property(self.atom("_NET_SUPPORTED"), Xatom.ATOM)
+        if self._compositor is None and supported is not None \
+                and self.atom("_NET_ACTIVE_WINDOW") in supported.value:
+            wait_for(lambda: self.active_window() == window.id, timeout=30,
+                     what="the window to be active")
+
     def title(self, window):
         prop = window.get_full_property(self.atom("_NET_WM_NAME"), self.atom("UTF8_STRING"))
         return prop.value.decode() if prop else None
