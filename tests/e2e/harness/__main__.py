@@ -81,10 +81,10 @@ def _tests_in(path):
 
 def list_tests(modules):
     for module in modules:
-        spec = importlib.util.find_spec(module)
-        if spec is None or not spec.origin:
+        found = importlib.util.find_spec(module)
+        if found is None or not found.origin:
             raise SystemExit(f"harness: there is no test module {module}")
-        tests = list(_tests_in(spec.origin))
+        tests = list(_tests_in(found.origin))
         if not tests:
             raise SystemExit(f"harness: {module} holds no test")
         for test in tests:

@@ -7,7 +7,6 @@ reader would: named reads of its captions, named waits, clicks on its button."""
 
 import signal
 import sys
-import time
 
 import Xlib.error
 from Xlib import X
@@ -244,11 +243,5 @@ class Game:
         """Waits until the main window has not moved for settle seconds;
         returns its frame origin."""
         queries = self.desktop.windows
-        last = queries.client_origin(self.form1)
-        still_since = time.monotonic()
-        while time.monotonic() - still_since < settle:
-            time.sleep(0.002)
-            now = queries.client_origin(self.form1)
-            if now != last:
-                last, still_since = now, time.monotonic()
+        queries.wait_until_still(self.form1, settle)
         return queries.frame_origin(self.form1)

@@ -172,7 +172,7 @@ class WindowQueries:
         if mark is None:
             # labwc's XWayland supports neither: the best sign left is a
             # window that has stayed where it is for a while.
-            self._wait_until_still(window, 0.5)
+            self.wait_until_still(window, 0.5)
             return
         state = self.atom("_NET_WM_STATE")
 
@@ -184,10 +184,11 @@ class WindowQueries:
             wait_for(lambda: marked() == wanted, timeout=10,
                      what="the window manager to handle the requests")
 
-    def _wait_until_still(self, window, settle):
+    def wait_until_still(self, window, settle):
+        """Waits until the window has not moved for settle seconds."""
         last, still_since = self.client_origin(window), time.monotonic()
         while time.monotonic() - still_since < settle:
-            time.sleep(0.01)
+            time.sleep(0.002)
             now = self.client_origin(window)
             if now != last:
                 last, still_since = now, time.monotonic()
