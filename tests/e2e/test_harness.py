@@ -4,7 +4,7 @@
 
 """The harness itself: it names every test as unittest does, whatever its
 name; a wait on a program that has gone ends at once, saying why; and an
-interrupted run leaves nothing of its desktop running."""
+interrupted run leaves nothing of its desktop running, nor any of its files."""
 
 import os
 import signal
@@ -84,7 +84,7 @@ def running(pid):
 
 
 class StopsItsDesktopWhenInterrupted(unittest.TestCase):
-    def test_an_interrupted_run_stops_every_process_of_its_desktop(self):
+    def test_an_interrupted_run_leaves_no_process_and_no_file(self):
         where = module_of_its_own(
             self, "test_held",
             "import time, unittest\nfrom harness import enter_desktop\n\n"
@@ -93,6 +93,9 @@ class StopsItsDesktopWhenInterrupted(unittest.TestCase):
             "        desktop = enter_desktop(self)\n"
             "        print(*(p.pid for p in desktop.session._processes), flush=True)\n"
             "        time.sleep(60)\n")
+        # The run's files go to a folder that this test watches.
+        temporary = self.enterContext(tempfile.TemporaryDirectory())
+        where["env"]["TMPDIR"] = temporary
         # SIGKILL leaves the runner no clean-up at all: its processes end
         # by the signal that each asked for when its parent dies.
         for interruption in (signal.SIGTERM, signal.SIGINT, signal.SIGKILL):
@@ -108,6 +111,8 @@ class StopsItsDesktopWhenInterrupted(unittest.TestCase):
                 run.stdout.close()
                 wait_for(lambda: not any(map(running, pids)), timeout=AT_ONCE,
                          what="the desktop's processes to end")
+                wait_for(lambda: not os.listdir(temporary), timeout=AT_ONCE,
+                         what="the run's folder to be removed")
 
 
 class WaitsOnAProgramThatHasGone(unittest.TestCase):

@@ -17,6 +17,7 @@ environment until a desktop starts.
     game.py           Game: named reads, waits and clicks of the running game
     texts.py          the game's titles, texts and control places
     waiting.py        wait_for, with a deadline
+    runfolder.py      the run's temporary folder, removed however the run ends
     __main__.py       runs test modules for CTest: python3 -m harness MODULE"""
 
 import importlib

@@ -23,6 +23,8 @@ import signal
 import sys
 import unittest
 
+from .runfolder import use_a_swept_folder
+
 SKIPPED = 77
 # The Debian packages of the Python modules that the tests import.
 PACKAGES = {"Xlib": "python3-xlib", "gi": "python3-gi", "pyatspi": "python3-pyatspi"}
@@ -107,6 +109,7 @@ def main(arguments):
     if package:
         print(f"skipped: {package} is not installed")
         return SKIPPED
+    use_a_swept_folder()
     suite = unittest.defaultTestLoader.loadTestsFromNames(arguments)
     result = unittest.TextTestRunner(verbosity=2, stream=sys.stdout).run(suite)
     if not result.wasSuccessful():

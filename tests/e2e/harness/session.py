@@ -75,6 +75,40 @@ def dying_with(runner):
     return ask_for_the_signal
 
 
+def _parents():
+    """Each running process's parent, read from /proc."""
+    parents = {}
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                parents[int(entry)] = int(stat.read().rsplit(")", 1)[1].split()[1])
+        except (ValueError, OSError):  # not a process, or gone while read
+            pass
+    return parents
+
+
+def _descendants(roots):
+    """The processes that roots started, and those that these started, and
+    so on."""
+    children = {}
+    for pid, parent in _parents().items():
+        children.setdefault(parent, []).append(pid)
+    found, unvisited = [], list(roots)
+    while unvisited:
+        for child in children.get(unvisited.pop(), []):
+            found.append(child)
+            unvisited.append(child)
+    return found
+
+
+def _has_ended(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] in "ZX"
+    except (FileNotFoundError, ProcessLookupError):
+        return True
+
+
 # The sessions started and not yet stopped. unittest runs no clean-up when a
 # run is interrupted (Ctrl+C, or the SIGTERM of timeout(1)), and the
 # session's processes run in sessions of their own, which no signal to the
@@ -344,12 +378,19 @@ class Session:
         if self.x is not None:
             self.x.close()
             self.x = None
+        # A desktop's daemons may leave the process group that they were
+        # started in, in a session of their own (Enlightenment's efreetd),
+        # and go on writing into the session's folder.
+        strays = _descendants(proc.pid for proc in self._processes)
         for proc in reversed(self._processes):
             if proc.poll() is None:
                 try:
                     os.killpg(proc.pid, signal.SIGTERM)
                 except ProcessLookupError:
                     pass
+        for pid in strays:
+            with contextlib.suppress(ProcessLookupError):
+                os.kill(pid, signal.SIGTERM)
         for proc in reversed(self._processes):
             for stream in (proc.stdin, proc.stdout):
                 if stream is not None:
@@ -363,6 +404,13 @@ class Session:
                 os.killpg(proc.pid, signal.SIGKILL)
                 proc.wait()
         self._processes.clear()
+        try:
+            wait_for(lambda: all(map(_has_ended, strays)), timeout=5,
+                     what="the desktop's daemons to end")
+        except TimeoutError:
+            for pid in strays:
+                with contextlib.suppress(ProcessLookupError):
+                    os.kill(pid, signal.SIGKILL)
         for stream in self._files:
             stream.close()
         self._files.clear()

@@ -1,0 +1,46 @@
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+"""One folder for everything that a run of the runner writes: its sessions'
+folders, logs and the tests' own temporary files. A sweeper process removes
+it once the runner has ended, however that ended: SIGKILL leaves the runner
+no clean-up of its own, and its sessions' processes, which end by the
+signal that each asked for, leave their folders."""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+# The sweeper waits for the end of its pipe, which only the runner holds:
+# the pipe's descriptors are not inherited, not even by the runner's
+# children. The runner's processes end at the same moment, and may still
+# write for a while: the sweeper tries again until the folder is gone.
+_SWEEP = """
+import os, shutil, sys, time
+while os.read(0, 4096):
+    pass
+for _ in range(40):
+    shutil.rmtree(sys.argv[1], ignore_errors=True)
+    if not os.path.lexists(sys.argv[1]):
+        break
+    time.sleep(0.25)
+"""
+
+
+def use_a_swept_folder():
+    """Makes a folder of this run's own the temporary folder of this
+    process, with a sweeper that removes it after the process has ended."""
+    folder = tempfile.mkdtemp(prefix="traven-e2e-run-")
+    # A program run as another user is given a folder of its own in it.
+    os.chmod(folder, 0o711)
+    # The write end is a bare descriptor that nothing closes: it stays
+    # open until the process ends.
+    read_end, _ = os.pipe()
+    subprocess.Popen([sys.executable, "-S", "-c", _SWEEP, folder], stdin=read_end,
+                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                     start_new_session=True)
+    os.close(read_end)
+    tempfile.tempdir = folder
+    return folder
