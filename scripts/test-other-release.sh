@@ -9,7 +9,8 @@
 # (scripts/debian-mirror.sh): Debian 13 (trixie)
 # on a Debian 12 machine, Debian 12 (bookworm) on a Debian 13 one. There it
 # builds with warnings as errors and runs make test, then the screen reader's
-# stage and the desktops of the matrix named: by default openbox, and on
+# stage and the desktops of the matrix named, side by side as make
+# test-desktops runs them: by default openbox, and on
 # Debian 13 also its default desktops, GNOME and KDE Plasma on Wayland and
 # Xfce, and labwc, which Debian 12 does not have. Run as root.
 #
@@ -65,6 +66,6 @@ echo "Testing on $other"
     set -e
     cd /src
     make test CMAKE_FLAGS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-    scripts/run-ctest.sh --no-skips build -L desktops -R "$1"
+    scripts/run-ctest.sh --no-skips build -L desktops -R "$1" -j "$(nproc)"
 ' sh "$pattern"
 echo "test-other-release: passed on $other ($desktops)"
