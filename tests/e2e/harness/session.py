@@ -307,27 +307,36 @@ class Session:
         # Probe windows show when it has started: the first one it manages.
         deadline = time.monotonic() + timeout
         root = self.windows.root
-        while True:
-            # Painted: a Wayland compositor's XWayland manages a window only
-            # once it has content.
-            screen = self.x.screen()
-            probe = root.create_window(100, 100, 40, 40, 0, screen.root_depth,
-                                       background_pixel=screen.white_pixel,
-                                       event_mask=X.ButtonPressMask)
-            probe.map()
-            self.x.sync()
-            try:
-                wait_for(lambda: probe.id in [w.id for w in self.windows.client_list()],
-                         timeout=0.5, what="the window manager to manage a window")
-                if self.kind.takes_clicks_late:
-                    self._wait_until_a_click_reaches(probe, deadline)
-                return
-            except TimeoutError:
-                if time.monotonic() > deadline:
-                    raise
-            finally:
-                probe.destroy()
+        # Each probe is destroyed only once the wait is over: python-xlib
+        # gives a new window the number of the one destroyed last, and a
+        # window manager still busy with the old window (Enlightenment)
+        # takes the new one for it, even destroying it with the old frame.
+        probes = []
+        try:
+            while True:
+                # Painted: a Wayland compositor's XWayland manages a window
+                # only once it has content.
+                screen = self.x.screen()
+                probe = root.create_window(100, 100, 40, 40, 0, screen.root_depth,
+                                           background_pixel=screen.white_pixel,
+                                           event_mask=X.ButtonPressMask)
+                probes.append(probe)
+                probe.map()
                 self.x.sync()
+                try:
+                    wait_for(lambda: probe.id in [w.id for w in self.windows.client_list()],
+                             timeout=0.5, what="the window manager to manage a window")
+                    if self.kind.takes_clicks_late:
+                        self._wait_until_a_click_reaches(probe, deadline)
+                    return
+                except TimeoutError:
+                    if time.monotonic() > deadline:
+                        raise
+                    probe.unmap()
+        finally:
+            for probe in probes:
+                probe.destroy()
+            self.x.sync()
 
     def _close_start_up_notice(self, title, version_property, will_come):
         """Closes the window of that title that the desktop puts up once
