@@ -17,7 +17,7 @@ import unittest
 from harness import enter_desktop
 from harness.waiting import GaveUp, wait_for
 
-# Far below the 30 seconds that a wait for the main window allows.
+# Far below the minute that a wait for the main window allows (Game.START).
 AT_ONCE = 10
 HARNESS = os.path.dirname(os.path.abspath(__file__))
 

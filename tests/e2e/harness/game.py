@@ -40,18 +40,22 @@ class Game:
     output, when the game has exited; a wait that times out quotes its
     output too."""
 
+    # How long a start may take where two desktops share two busy cores: a
+    # game that fails to start says so at once.
+    START = 60
+
     def __init__(self, desktop, proc, output, title=texts.FORM1):
         self.desktop = desktop
         self.proc = proc
         self._output = output
-        self.form1 = self.wait_for(lambda: self.window(title), timeout=30,
+        self.form1 = self.wait_for(lambda: self.window(title), timeout=self.START,
                                    what="the main window")
         # Some window managers list a window before they have mapped it.
         self.wait_for(lambda: self.form1.get_attributes().map_state == X.IsViewable,
-                      timeout=30, what="the main window mapped")
+                      timeout=self.START, what="the main window mapped")
         # The game joins the accessibility bus a little after its window maps.
         if desktop.reader:
-            self.wait_for(self.form1_texts, timeout=30,
+            self.wait_for(self.form1_texts, timeout=self.START,
                           what="the main window on the accessibility bus")
 
     def ended(self):
@@ -186,7 +190,7 @@ class Game:
         dx, dy = self.desktop.device(*texts.BUTTON_CENTRE)
         return (x + dx, y + dy)
 
-    def click_button(self, settle=0.03, timeout=10.0):
+    def click_button(self, settle=0.03, timeout=20.0):
         """Clicks command1 where it stands now and waits until the window has
         stopped moving. Returns the new frame origin. With a screen reader's
         view, it also waits until the count has changed, so that a window
