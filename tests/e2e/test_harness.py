@@ -6,6 +6,7 @@
 name; a wait on a program that has gone ends at once, saying why; and an
 interrupted run leaves nothing of its desktop running, nor any of its files."""
 
+import glob
 import os
 import signal
 import subprocess
@@ -91,9 +92,11 @@ class StopsItsDesktopWhenInterrupted(unittest.TestCase):
             "class Held(unittest.TestCase):\n"
             "    def test_held(self):\n"
             "        desktop = enter_desktop(self)\n"
+            "        desktop.start_game(faketime='+0 x1')\n"
             "        print(*(p.pid for p in desktop.session._processes), flush=True)\n"
             "        time.sleep(60)\n")
-        # The run's files go to a folder that this test watches.
+        # The run's files go to a folder that this test watches; the game's
+        # faked clock leaves shared memory in /dev/shm.
         temporary = self.enterContext(tempfile.TemporaryDirectory())
         where["env"]["TMPDIR"] = temporary
         # SIGKILL leaves the runner no clean-up at all: its processes end
@@ -113,6 +116,8 @@ class StopsItsDesktopWhenInterrupted(unittest.TestCase):
                          what="the desktop's processes to end")
                 wait_for(lambda: not os.listdir(temporary), timeout=AT_ONCE,
                          what="the run's folder to be removed")
+                self.assertEqual([leftover for pid in pids
+                                  for leftover in glob.glob(f"/dev/shm/*faketime*_{pid}")], [])
 
 
 class WaitsOnAProgramThatHasGone(unittest.TestCase):

@@ -6,7 +6,9 @@
 folders, logs and the tests' own temporary files. A sweeper process removes
 it once the runner has ended, however that ended: SIGKILL leaves the runner
 no clean-up of its own, and its sessions' processes, which end by the
-signal that each asked for, leave their folders."""
+signal that each asked for, leave their folders. The sweeper also removes
+the shared memory that libfaketime left for each process noted in the
+folder's list of faked clocks."""
 
 import os
 import subprocess
@@ -17,16 +19,29 @@ import tempfile
 # the pipe's descriptors are not inherited, not even by the runner's
 # children. The runner's processes end at the same moment, and may still
 # write for a while: the sweeper tries again until the folder is gone.
-_SWEEP = """
-import os, shutil, sys, time
+_FAKED_CLOCKS = "faked-clocks"
+_SWEEP = f"""
+import contextlib, glob, os, shutil, sys, time
+folder = sys.argv[1]
 while os.read(0, 4096):
     pass
+pids = []
+with contextlib.suppress(FileNotFoundError):
+    with open(os.path.join(folder, "{_FAKED_CLOCKS}")) as noted:
+        pids = noted.read().split()
+for pid in pids:
+    for leftover in glob.glob(f"/dev/shm/*faketime_s*_{{pid}}"):
+        with contextlib.suppress(FileNotFoundError):
+            os.remove(leftover)
 for _ in range(40):
-    shutil.rmtree(sys.argv[1], ignore_errors=True)
-    if not os.path.lexists(sys.argv[1]):
+    shutil.rmtree(folder, ignore_errors=True)
+    if not os.path.lexists(folder):
         break
     time.sleep(0.25)
 """
+
+
+_folder = None
 
 
 def use_a_swept_folder():
@@ -43,4 +58,14 @@ def use_a_swept_folder():
                      start_new_session=True)
     os.close(read_end)
     tempfile.tempdir = folder
+    global _folder
+    _folder = folder
     return folder
+
+
+def note_faked_clock(pid):
+    """Notes a process that runs under libfaketime, for the sweeper; outside
+    the runner, where nothing sweeps, the caller's own clean-up is all."""
+    if _folder is not None:
+        with open(os.path.join(_folder, _FAKED_CLOCKS), "a") as noted:
+            print(pid, file=noted)

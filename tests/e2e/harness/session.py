@@ -23,6 +23,7 @@ from Xlib.protocol import display as protocol_display, event as xevent
 
 from .compositors import COMPOSITORS
 from .errors import DesktopUnavailable, tail
+from .runfolder import note_faked_clock
 from .waiting import wait_for
 from .windows import WindowQueries
 from .xinput import Input
@@ -209,6 +210,7 @@ class Session:
             raise FileNotFoundError(f"the program under test, {argv[0]}, does not exist")
         proc = self.spawn(argv, env=env, **kwargs)
         self._faketime_pids.append(proc.pid)
+        note_faked_clock(proc.pid)
         return proc
 
     def run_tool(self, argv, **kwargs):
