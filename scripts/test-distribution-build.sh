@@ -56,7 +56,10 @@ build() {
     cp -r "$source_dir/tests/packaging/debian" "$root/build/$tree/debian"
     cp "$source_dir/packaging/copyright" "$root/build/$tree/debian/copyright"
     find "$root/build/$tree/debian" -name '*.license' -delete
-    if ! in_root sh -c "cd /build/$tree && DEB_BUILD_OPTIONS='$2' dpkg-buildpackage -us -uc -b" \
+    # As many jobs as the processors that the build may run on: by itself,
+    # dpkg-buildpackage counts every processor of the machine, even those
+    # that a CPU set (taskset, a container's limit) keeps it from.
+    if ! in_root sh -c "cd /build/$tree && DEB_BUILD_OPTIONS='$2' dpkg-buildpackage -us -uc -b -J$(nproc)" \
         >"$scratch/build-$1.log" 2>&1; then
         cat "$scratch/build-$1.log"
         echo "test-distribution-build: dpkg-buildpackage failed ($1); its log is above" >&2
