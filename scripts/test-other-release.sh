@@ -62,7 +62,12 @@ mkdir "$root/src"
 "$source_dir/scripts/source-tree.sh" | tar -xf - -C "$root/src"
 
 echo "Testing on $other"
-"$source_dir/scripts/in-root.sh" "$root" sh -c '
+# Without network, which the root, made with every package, does not need:
+# its own network namespace also gives its X servers abstract sockets of
+# their own. In this machine's namespace, an X server of the root, which
+# locks its display number in the root's own /tmp, could take the number
+# of one of this machine's, and a client on either side reach the other's.
+"$source_dir/scripts/in-root.sh" --no-network "$root" sh -c '
     set -e
     cd /src
     make test CMAKE_FLAGS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
