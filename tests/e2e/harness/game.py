@@ -48,6 +48,7 @@ class Game:
         self.desktop = desktop
         self.proc = proc
         self._output = output
+        self._stayed_at_the_last_click = False
         self.form1 = self.wait_for(lambda: self.window(title), timeout=self.START,
                                    what="the main window")
         # Some window managers list a window before they have mapped it.
@@ -217,19 +218,31 @@ class Game:
                 self.wait_for(done, timeout=timeout / 2, what="the window to jump")
                 break
             except TimeoutError:
+                if count is None:
+                    raise
+                if self.count() != count:
+                    # The game took the click, and its window stands where
+                    # it stood: the place drawn at random can be the one it
+                    # has (a click in 200 000 on the whole area, more where
+                    # a small screen stops jumps at its edges). Two such
+                    # clicks running are a click that did not jump.
+                    if self._stayed_at_the_last_click:
+                        raise
+                    self._stayed_at_the_last_click = True
+                    print(f"{self.desktop.name}: the window stayed where it stood",
+                          file=sys.stderr)
+                    return self.wait_until_still(settle)
                 # Now and then a window manager keeps a click for itself
                 # (icewm; Enlightenment, a new window's first), and the game
                 # never hears of it: its count has not moved. A player
-                # clicks again, where the button is now. A click the game got
-                # and did not jump for fails here; one it got twice fails the
-                # tests' exact counts.
-                if count is None or self.count() != count:
-                    raise
+                # clicks again, where the button is now. One the game got
+                # twice fails the tests' exact counts.
                 print(f"{self.desktop.name}: a click did not reach the game; clicking again",
                       file=sys.stderr)
                 done = click()
         else:
             self.wait_for(done, timeout=timeout, what="the window to jump")
+        self._stayed_at_the_last_click = False
         return self.wait_until_still(settle)
 
     def _covers(self, window, point):

@@ -387,7 +387,10 @@ class Session:
         if self in _RUNNING:
             _RUNNING.remove(self)
         if self.x is not None:
-            self.x.close()
+            # An X server that has gone (a compositor's XWayland that
+            # crashed) has failed the test already.
+            with contextlib.suppress(Xlib.error.ConnectionClosedError):
+                self.x.close()
             self.x = None
         # A desktop's daemons may leave the process group that they were
         # started in, in a session of their own (Enlightenment's efreetd),
