@@ -177,11 +177,14 @@ class MainWindowOnTheDesktop(unittest.TestCase):
             self.assertTrue(0 <= left <= right and 0 <= top <= bottom, (left, top))
             return
         # Each press makes one jump, so the frame moves once a press, and
-        # no more once the window manager has caught up.
-        self.game.wait_for(count_moves, what=f"{presses} moves")
+        # no more once the window manager has caught up, which on two busy
+        # cores can take a while. A jump that chance draws to the place the
+        # window stands on (a press in 200 000) does not move it.
+        self.game.wait_for(lambda: count_moves() or moves >= presses - 1, timeout=60,
+                           what=f"{presses} moves")
         desktop.windows.wait_until_requests_are_handled(self.game.form1)
         count_moves()
-        self.assertEqual(moves, presses)
+        self.assertIn(moves, (presses - 1, presses))
 
 
 if __name__ == "__main__":
