@@ -12,6 +12,8 @@ PACKAGE_DIR ?= build-package
 PREFIX ?= /usr/local
 # More settings for CMake, such as -DCMAKE_COMPILE_WARNING_AS_ERROR=ON.
 CMAKE_FLAGS ?=
+# What make build builds, such as "traven traven_docs"; everything by default.
+BUILD_TARGETS ?=
 # More arguments for CTest in make test-install, such as -E to leave a test out.
 CTEST_ARGS ?=
 # Where `make dist` writes the source release.
@@ -76,7 +78,7 @@ build: $(BUILD_DIR)/build.ninja
 ifneq ($(strip $(CMAKE_FLAGS)),)
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
 endif
-	cmake --build $(BUILD_DIR)
+	cmake --build $(BUILD_DIR) $(if $(strip $(BUILD_TARGETS)),--target $(BUILD_TARGETS))
 
 # On the desktop it is started from, or on a private virtual display when
 # there is none.
@@ -101,10 +103,12 @@ test:
 	cmake --build $(SANITIZE_DIR)
 	scripts/run-ctest.sh --no-skips $(SANITIZE_DIR) -j $$(nproc)
 
-# The install tree, the package and the licences alone.
+# The install tree, the package and the licences alone: the build makes only
+# what installs, the game and its documents, not the tests that this does not
+# run.
 test-install:
 	@scripts/install-deps.sh $(TEST_PACKAGES)
-	$(MAKE) build
+	$(MAKE) build BUILD_TARGETS="traven traven_docs"
 	scripts/run-ctest.sh --no-skips $(BUILD_DIR) -L install -j $$(nproc) $(CTEST_ARGS)
 
 # The end-to-end tests under every desktop of the matrix, a desktop a core at
