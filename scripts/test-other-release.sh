@@ -8,9 +8,12 @@
 # script makes with mmdebstrap from this machine's Debian mirror
 # (scripts/debian-mirror.sh): Debian 13 (trixie)
 # on a Debian 12 machine, Debian 12 (bookworm) on a Debian 13 one. There it
-# builds with warnings as errors and runs make test, then the screen reader's
-# stage and the desktops of the matrix named, side by side as make
-# test-desktops runs them: by default openbox, and on
+# builds with warnings as errors, runs the screen reader's stage and the
+# desktops of the matrix named, side by side as make test-desktops runs
+# them, then make test on the same build. The desktops come first: their
+# tests mostly wait, on X servers, desktops and the screen reader, and they
+# wait best while CI's other stages keep the processors busy, not alone at
+# the end. The desktops: by default openbox, and on
 # Debian 13 also its default desktops, GNOME and KDE Plasma on Wayland and
 # Xfce, and labwc, which Debian 12 does not have. Run as root.
 #
@@ -70,7 +73,8 @@ echo "Testing on $other"
 "$source_dir/scripts/in-root.sh" --no-network "$root" sh -c '
     set -e
     cd /src
-    make test CMAKE_FLAGS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    make build CMAKE_FLAGS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
     scripts/run-ctest.sh --no-skips build -L desktops -R "$1" -j "$(nproc)"
+    make test CMAKE_FLAGS=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ' sh "$pattern"
 echo "test-other-release: passed on $other ($desktops)"
