@@ -14,6 +14,7 @@ import time
 import unittest
 
 from harness import enter_desktop, texts
+from harness.processes import cpu_seconds
 
 CLICKS = 20
 REFUSAL = b'[{"success": false, "error": "No matching node."}]'
@@ -73,13 +74,6 @@ class FakeSway:
         self._listener.close()
         for connection in self._held:
             connection.close()
-
-
-def cpu_seconds(pid):
-    """The processor time the process has used so far, user and system."""
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 class StaleSwaySocket(unittest.TestCase):

@@ -18,6 +18,7 @@ environment until a desktop starts.
     texts.py          the game's titles, texts and control places
     waiting.py        wait_for, with a deadline
     runfolder.py      the run's temporary folder, removed however the run ends
+    processes.py      what /proc tells of processes
     __main__.py       runs test modules for CTest: python3 -m harness MODULE"""
 
 import importlib
