@@ -10,35 +10,43 @@ signal that each asked for, leave their folders. The sweeper also removes
 the shared memory that libfaketime left for each process noted in the
 folder's list of faked clocks."""
 
+import contextlib
+import glob
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
-# The sweeper waits for the end of its pipe, which only the runner holds:
-# the pipe's descriptors are not inherited, not even by the runner's
-# children. The runner's processes end at the same moment, and may still
-# write for a while: the sweeper tries again until the folder is gone.
 _FAKED_CLOCKS = "faked-clocks"
-_SWEEP = f"""
-import contextlib, glob, os, shutil, sys, time
-folder = sys.argv[1]
-while os.read(0, 4096):
-    pass
-pids = []
-with contextlib.suppress(FileNotFoundError):
-    with open(os.path.join(folder, "{_FAKED_CLOCKS}")) as noted:
-        pids = noted.read().split()
-for pid in pids:
-    for leftover in glob.glob(f"/dev/shm/*faketime_s*_{{pid}}"):
-        with contextlib.suppress(FileNotFoundError):
-            os.remove(leftover)
-for _ in range(40):
-    shutil.rmtree(folder, ignore_errors=True)
-    if not os.path.lexists(folder):
-        break
-    time.sleep(0.25)
-"""
+
+
+def remove_faked_clock_leftovers(pids):
+    """Removes the shared memory that libfaketime leaves behind for each
+    process that it ran in."""
+    for pid in pids:
+        for leftover in glob.glob(f"/dev/shm/*faketime_s*_{pid}"):
+            with contextlib.suppress(FileNotFoundError):
+                os.remove(leftover)
+
+
+def _sweep(folder):
+    """The sweeper: waits for the end of its pipe, which only the runner
+    holds (the pipe's descriptors are not inherited, not even by the
+    runner's children), then removes what the run left. The runner's
+    processes end at the same moment, and may still write for a while: it
+    tries again until the folder is gone."""
+    while os.read(0, 4096):
+        pass
+    with contextlib.suppress(FileNotFoundError):
+        with open(os.path.join(folder, _FAKED_CLOCKS)) as noted:
+            remove_faked_clock_leftovers(noted.read().split())
+    for _ in range(40):
+        shutil.rmtree(folder, ignore_errors=True)
+        if not os.path.lexists(folder):
+            break
+        time.sleep(0.25)
 
 
 _folder = None
@@ -53,7 +61,8 @@ def use_a_swept_folder():
     # The write end is a bare descriptor that nothing closes: it stays
     # open until the process ends.
     read_end, _ = os.pipe()
-    subprocess.Popen([sys.executable, "-S", "-c", _SWEEP, folder], stdin=read_end,
+    # This file run by itself, without the harness's imports.
+    subprocess.Popen([sys.executable, "-S", os.path.abspath(__file__), folder], stdin=read_end,
                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                      start_new_session=True)
     os.close(read_end)
@@ -69,3 +78,7 @@ def note_faked_clock(pid):
     if _folder is not None:
         with open(os.path.join(_folder, _FAKED_CLOCKS), "a") as noted:
             print(pid, file=noted)
+
+
+if __name__ == "__main__":
+    _sweep(sys.argv[1])

@@ -9,7 +9,6 @@ what they left."""
 
 import contextlib
 import ctypes
-import glob
 import os
 import shutil
 import signal
@@ -23,7 +22,8 @@ from Xlib.protocol import display as protocol_display, event as xevent
 
 from .compositors import COMPOSITORS
 from .errors import DesktopUnavailable, tail
-from .runfolder import note_faked_clock
+from .processes import descendants, is_running
+from .runfolder import note_faked_clock, remove_faked_clock_leftovers
 from .waiting import wait_for
 from .windows import WindowQueries
 from .xinput import Input
@@ -74,40 +74,6 @@ def dying_with(runner):
         if os.getppid() != runner:
             os.kill(os.getpid(), signal.SIGTERM)
     return ask_for_the_signal
-
-
-def _parents():
-    """Each running process's parent, read from /proc."""
-    parents = {}
-    for entry in os.listdir("/proc"):
-        try:
-            with open(f"/proc/{entry}/stat") as stat:
-                parents[int(entry)] = int(stat.read().rsplit(")", 1)[1].split()[1])
-        except (ValueError, OSError):  # not a process, or gone while read
-            pass
-    return parents
-
-
-def _descendants(roots):
-    """The processes that roots started, and those that these started, and
-    so on."""
-    children = {}
-    for pid, parent in _parents().items():
-        children.setdefault(parent, []).append(pid)
-    found, unvisited = [], list(roots)
-    while unvisited:
-        for child in children.get(unvisited.pop(), []):
-            found.append(child)
-            unvisited.append(child)
-    return found
-
-
-def _has_ended(pid):
-    try:
-        with open(f"/proc/{pid}/stat") as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] in "ZX"
-    except (FileNotFoundError, ProcessLookupError):
-        return True
 
 
 # The sessions started and not yet stopped. unittest runs no clean-up when a
@@ -395,7 +361,7 @@ class Session:
         # A desktop's daemons may leave the process group that they were
         # started in, in a session of their own (Enlightenment's efreetd),
         # and go on writing into the session's folder.
-        strays = _descendants(proc.pid for proc in self._processes)
+        strays = descendants(proc.pid for proc in self._processes)
         for proc in reversed(self._processes):
             if proc.poll() is None:
                 try:
@@ -419,7 +385,7 @@ class Session:
                 proc.wait()
         self._processes.clear()
         try:
-            wait_for(lambda: all(map(_has_ended, strays)), timeout=5,
+            wait_for(lambda: not any(map(is_running, strays)), timeout=5,
                      what="the desktop's daemons to end")
         except TimeoutError:
             for pid in strays:
@@ -428,10 +394,7 @@ class Session:
         for stream in self._files:
             stream.close()
         self._files.clear()
-        for pid in self._faketime_pids:
-            # What libfaketime leaves behind for each process it ran in.
-            for leftover in glob.glob(f"/dev/shm/*faketime_s*_{pid}"):
-                os.remove(leftover)
+        remove_faked_clock_leftovers(self._faketime_pids)
         self._faketime_pids.clear()
         for folder in self._dirs:
             shutil.rmtree(folder, ignore_errors=True)
