@@ -12,6 +12,11 @@
 # of its own too. A user without root maps themselves to root in a user
 # namespace for it.
 #
+# What the command writes to its temporary folder goes with the namespace:
+# TMPDIR is a folder in that /dev/shm. When the command ends, the kernel
+# ends every other process of the namespace, so none of them is left to
+# remove what the run wrote, as the test harness's sweeper does elsewhere.
+#
 #     tests/e2e/own-pid-namespace.sh COMMAND [ARGUMENT...]
 set -eu
 if [ "$(id -u)" -eq 0 ]; then
@@ -26,4 +31,5 @@ if ! unshare $as_root --pid --fork --mount-proc --mount true 2>/dev/null; then
 fi
 # shellcheck disable=SC2086
 exec unshare $as_root --pid --fork --mount-proc --mount \
-    sh -c 'mount -t tmpfs -o mode=1777 tmpfs /dev/shm && exec "$@"' sh "$@"
+    sh -c 'mount -t tmpfs -o mode=1777 tmpfs /dev/shm &&
+        mkdir -m 1777 /dev/shm/tmp && TMPDIR=/dev/shm/tmp exec "$@"' sh "$@"

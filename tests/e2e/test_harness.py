@@ -4,7 +4,8 @@
 
 """The harness itself: it names every test as unittest does, whatever its
 name; a wait on a program that has gone ends at once, saying why; and an
-interrupted run leaves nothing of its desktop running, nor any of its files."""
+interrupted run leaves nothing of its desktop running, nor any of its files,
+nor does a run in a PID namespace of its own."""
 
 import glob
 import os
@@ -16,6 +17,7 @@ import time
 import unittest
 
 from harness import enter_desktop
+from harness.processes import is_running
 from harness.waiting import GaveUp, wait_for
 
 # Far below the minute that a wait for the main window allows (Game.START).
@@ -75,15 +77,6 @@ class RunnerStatus(unittest.TestCase):
                 self.assertEqual(run.returncode, status, run.stdout + run.stderr)
 
 
-def running(pid):
-    """Whether the process runs: not gone, nor a zombie that nobody reaps."""
-    try:
-        with open(f"/proc/{pid}/stat") as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] not in "ZX"
-    except (FileNotFoundError, ProcessLookupError):  # gone, perhaps while read
-        return False
-
-
 class StopsItsDesktopWhenInterrupted(unittest.TestCase):
     def test_an_interrupted_run_leaves_no_process_and_no_file(self):
         where = module_of_its_own(
@@ -108,16 +101,37 @@ class StopsItsDesktopWhenInterrupted(unittest.TestCase):
                                        text=True)
                 # After the runner's "test_held (...) ... ", on the same line.
                 pids = [int(pid) for pid in run.stdout.readline().rsplit("...", 1)[1].split()]
-                self.assertTrue(pids and all(map(running, pids)), pids)
+                self.assertTrue(pids and all(map(is_running, pids)), pids)
                 run.send_signal(interruption)
                 self.assertNotEqual(run.wait(timeout=AT_ONCE), 0)
                 run.stdout.close()
-                wait_for(lambda: not any(map(running, pids)), timeout=AT_ONCE,
+                wait_for(lambda: not any(map(is_running, pids)), timeout=AT_ONCE,
                          what="the desktop's processes to end")
                 wait_for(lambda: not os.listdir(temporary), timeout=AT_ONCE,
                          what="the run's folder to be removed")
                 self.assertEqual([leftover for pid in pids
                                   for leftover in glob.glob(f"/dev/shm/*faketime*_{pid}")], [])
+
+
+class LeavesNoFileFromAPidNamespace(unittest.TestCase):
+    # The screen reader's stage runs the runner as the first process of a
+    # PID namespace of its own: when it ends, the kernel ends every other
+    # process there, its sweeper with them.
+    def test_a_run_in_its_own_pid_namespace_leaves_no_file(self):
+        where = module_of_its_own(self, "test_quick",
+                                  "import tempfile, unittest\n\n"
+                                  "class Quick(unittest.TestCase):\n"
+                                  "    def test_writes(self):\n"
+                                  "        tempfile.mkstemp()\n")
+        temporary = self.enterContext(tempfile.TemporaryDirectory())
+        where["env"]["TMPDIR"] = temporary
+        run = subprocess.run([os.path.join(HARNESS, "own-pid-namespace.sh"), sys.executable,
+                              "-m", "harness", "test_quick"], **where,
+                             capture_output=True, text=True, timeout=60)
+        if run.returncode == 77:
+            self.skipTest(run.stdout.strip())
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertEqual(os.listdir(temporary), [])
 
 
 class WaitsOnAProgramThatHasGone(unittest.TestCase):
