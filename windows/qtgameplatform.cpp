@@ -82,10 +82,11 @@ QPoint& QtGamePlatform::pendingMove()
     // monitor's top-left corner.
     if (!pendingMove_) {
         const QMargins frame = windowSystem_->frameMargins(form1_);
-        pendingMove_ = form1_.geometry().topLeft() - QPoint(frame.left(), frame.top()) -
-                       primaryMonitor().geometry().topLeft();
+        pendingMove_ = PendingMove{form1_.geometry().topLeft() - QPoint(frame.left(), frame.top()) -
+                                       primaryMonitor().geometry().topLeft(),
+                                   frame};
     }
-    return *pendingMove_;
+    return pendingMove_->offset;
 }
 
 void QtGamePlatform::setLeft(float twips)
@@ -102,12 +103,11 @@ void QtGamePlatform::commitMove()
 {
     if (!pendingMove_)
         return;
-    const QPoint offset = *std::exchange(pendingMove_, std::nullopt);
+    const PendingMove move = *std::exchange(pendingMove_, std::nullopt);
     const QScreen& monitor = primaryMonitor();
-    // The same frame that the move places keeps it inside the monitor.
-    const QSize frame = form1_.size().grownBy(windowSystem_->frameMargins(form1_));
+    const QSize frame = form1_.size().grownBy(move.frame);
     windowSystem_->moveFrameTo(
-        form1_, placeFrame(offset, frame, monitor.geometry(), monitor.availableGeometry()));
+        form1_, placeFrame(move.offset, frame, monitor.geometry(), monitor.availableGeometry()));
 }
 
 void QtGamePlatform::showForm2()

@@ -10,6 +10,7 @@
 #include "randomgenerator.h"
 #include "windowsystem.h"
 
+#include <QMargins>
 #include <QPoint>
 
 #include <optional>
@@ -51,7 +52,14 @@ private:
     Form2Instance& form2_;
     GameClock clock_;
     RandomGenerator random_;
-    std::optional<QPoint> pendingMove_;
+    // A click's move, with the frame that it was measured with: the same
+    // frame then keeps the window on the monitor, so the desktop is asked
+    // for it once a click.
+    struct PendingMove {
+        QPoint offset;
+        QMargins frame;
+    };
+    std::optional<PendingMove> pendingMove_;
     WindowSystem* windowSystem_ = nullptr;
 };
 

@@ -11,6 +11,8 @@
 #include "x11windowsystems.h"
 
 #include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
 
 namespace traven {
 namespace {
@@ -29,6 +31,21 @@ std::unique_ptr<WindowSystem> x11WindowSystem(const DesktopTraits& traits)
 }
 
 } // namespace
+
+QMargins WindowSystem::frameMargins(const QWidget& window) const
+{
+    // Read from the window system each time: a widget's own copy is renewed
+    // only when the window moves, and a window manager that decorates the
+    // window after it first appears (fluxbox) would leave it empty.
+    const QWindow* handle = window.windowHandle();
+    return handle == nullptr ? QMargins() : handle->frameMargins();
+}
+
+void WindowSystem::bringToFront(QWidget& window)
+{
+    window.raise();
+    window.activateWindow();
+}
 
 std::unique_ptr<WindowSystem> windowSystemOfThisDesktop()
 {

@@ -21,13 +21,14 @@ public:
     virtual ~WindowSystem() = default;
 
     // The frame that the desktop draws around a top-level window, title bar
-    // included, in the window's logical pixels: what a move places.
-    virtual QMargins frameMargins(const QWidget& window) const = 0;
+    // included, in the window's logical pixels: what a move places. Qt's, by
+    // default.
+    virtual QMargins frameMargins(const QWidget& window) const;
     // Puts the window's frame with its outer corner at a point of the screen,
     // in logical pixels.
     virtual void moveFrameTo(QWidget& window, QPoint corner) = 0;
-    // Raises a shown window and gives it the focus.
-    virtual void bringToFront(QWidget& window) = 0;
+    // Raises a shown window and gives it the focus; through Qt, by default.
+    virtual void bringToFront(QWidget& window);
 };
 
 // The window system of the desktop that the game runs on, chosen from

@@ -14,21 +14,6 @@
 namespace traven {
 namespace {
 
-QMargins qtFrameMargins(const QWidget& window)
-{
-    // Read from the window system each time: a widget's own copy is renewed
-    // only when the window moves, and a window manager that decorates the
-    // window after it first appears (fluxbox) would leave it empty.
-    const QWindow* handle = window.windowHandle();
-    return handle == nullptr ? QMargins() : handle->frameMargins();
-}
-
-void raiseAndActivate(QWidget& window)
-{
-    window.raise();
-    window.activateWindow();
-}
-
 // A frame in the display's pixels in the window's logical pixels, rounded
 // out, so that a frame kept inside the screen is wholly inside.
 QMargins inLogicalPixels(QMargins frame, const QWidget& window)
@@ -40,24 +25,9 @@ QMargins inLogicalPixels(QMargins frame, const QWidget& window)
 
 } // namespace
 
-QMargins QtWindowSystem::frameMargins(const QWidget& window) const
-{
-    return qtFrameMargins(window);
-}
-
 void QtWindowSystem::moveFrameTo(QWidget& window, QPoint corner)
 {
     window.windowHandle()->setFramePosition(corner);
-}
-
-void QtWindowSystem::bringToFront(QWidget& window)
-{
-    raiseAndActivate(window);
-}
-
-QMargins FrameCornerWindowSystem::frameMargins(const QWidget& window) const
-{
-    return qtFrameMargins(window);
 }
 
 void FrameCornerWindowSystem::moveFrameTo(QWidget& window, QPoint corner)
@@ -68,11 +38,6 @@ void FrameCornerWindowSystem::moveFrameTo(QWidget& window, QPoint corner)
     }
     window.windowHandle()->setFramePosition(corner);
     gravityToldFor_ = &window;
-}
-
-void FrameCornerWindowSystem::bringToFront(QWidget& window)
-{
-    raiseAndActivate(window);
 }
 
 QMargins ClientPlaceWindowSystem::frameInDisplayPixels(const QWidget& window) const
@@ -94,11 +59,6 @@ void ClientPlaceWindowSystem::moveFrameTo(QWidget& window, QPoint corner)
     const QMargins frame = frameInDisplayPixels(window);
     moveX11Window(window.winId(),
                   inDisplayPixels(corner, window) + QPoint(frame.left(), frame.top()));
-}
-
-void ClientPlaceWindowSystem::bringToFront(QWidget& window)
-{
-    raiseAndActivate(window);
 }
 
 } // namespace traven

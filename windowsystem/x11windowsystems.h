@@ -12,9 +12,7 @@ namespace traven {
 // compositor decides where windows go; on Qt's offscreen platform, Qt does.
 class QtWindowSystem final : public WindowSystem {
 public:
-    QMargins frameMargins(const QWidget& window) const override;
     void moveFrameTo(QWidget& window, QPoint corner) override;
-    void bringToFront(QWidget& window) override;
 };
 
 // A window manager that puts the frame's corner where the window asks, as
@@ -28,9 +26,7 @@ public:
 // computed from them half a pixel off.
 class FrameCornerWindowSystem final : public WindowSystem {
 public:
-    QMargins frameMargins(const QWidget& window) const override;
     void moveFrameTo(QWidget& window, QPoint corner) override;
-    void bringToFront(QWidget& window) override;
 
 private:
     const QWidget* gravityToldFor_ = nullptr;
@@ -49,7 +45,6 @@ public:
 
     QMargins frameMargins(const QWidget& window) const override;
     void moveFrameTo(QWidget& window, QPoint corner) override;
-    void bringToFront(QWidget& window) override;
 
 private:
     QMargins frameInDisplayPixels(const QWidget& window) const;
