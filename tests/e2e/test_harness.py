@@ -34,6 +34,14 @@ def module_of_its_own(test, name, source):
     return {"cwd": folder, "env": dict(os.environ, PYTHONPATH=HARNESS)}
 
 
+def watched_temporary_folder(test, where):
+    """Points the TMPDIR of a run at where (module_of_its_own's) to a folder
+    of the test's own, returned, which shows what the run leaves."""
+    folder = test.enterContext(tempfile.TemporaryDirectory())
+    where["env"]["TMPDIR"] = folder
+    return folder
+
+
 class TestList(unittest.TestCase):
     # -S: without the site's modules, python3-xlib among them, as in a build
     # root without it, where the module's top level could not even run.
@@ -88,10 +96,8 @@ class StopsItsDesktopWhenInterrupted(unittest.TestCase):
             "        desktop.start_game(faketime='+0 x1')\n"
             "        print(*(p.pid for p in desktop.session._processes), flush=True)\n"
             "        time.sleep(60)\n")
-        # The run's files go to a folder that this test watches; the game's
-        # faked clock leaves shared memory in /dev/shm.
-        temporary = self.enterContext(tempfile.TemporaryDirectory())
-        where["env"]["TMPDIR"] = temporary
+        # The game's faked clock leaves shared memory in /dev/shm.
+        temporary = watched_temporary_folder(self, where)
         # SIGKILL leaves the runner no clean-up at all: its processes end
         # by the signal that each asked for when its parent dies.
         for interruption in (signal.SIGTERM, signal.SIGINT, signal.SIGKILL):
@@ -123,8 +129,7 @@ class LeavesNoFileFromAPidNamespace(unittest.TestCase):
                                   "class Quick(unittest.TestCase):\n"
                                   "    def test_writes(self):\n"
                                   "        tempfile.mkstemp()\n")
-        temporary = self.enterContext(tempfile.TemporaryDirectory())
-        where["env"]["TMPDIR"] = temporary
+        temporary = watched_temporary_folder(self, where)
         run = subprocess.run([os.path.join(HARNESS, "own-pid-namespace.sh"), sys.executable,
                               "-m", "harness", "test_quick"], **where,
                              capture_output=True, text=True, timeout=60)
