@@ -28,6 +28,8 @@ def is_running(pid):
 def cpu_seconds(pid):
     """The processor time the process has used so far, user and system."""
     fields = stat_fields(pid)
+    if fields is None:
+        raise ProcessLookupError(f"process {pid} has ended")
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
