@@ -11,7 +11,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import enter_desktop, game_binary
+from harness import enter_desktop, game_binary, program_command
 
 # An X display that nothing serves: what answers without a display must not
 # try to open one.
@@ -21,8 +21,8 @@ NO_SUCH_DISPLAY = ":987"
 def run_game(*args, unset=(), **env):
     environment = {name: value for name, value in os.environ.items() if name not in unset}
     environment.update({"LANG": "C.UTF-8", **env})
-    return subprocess.run([game_binary(), *args], env=environment, capture_output=True,
-                          text=True, timeout=30, stdin=subprocess.DEVNULL)
+    return subprocess.run(program_command(game_binary(), *args), env=environment,
+                          capture_output=True, text=True, timeout=30, stdin=subprocess.DEVNULL)
 
 
 USAGE_HINT = "Try 'traven --help' for more information.\n"

@@ -16,8 +16,9 @@ import tempfile
 import time
 import unittest
 
-from harness import enter_desktop
+from harness import enter_desktop, faked_clocks, program_command
 from harness.processes import is_running
+from harness.runfolder import note_faked_clock, remove_faked_clock_leftovers
 from harness.waiting import GaveUp, wait_for
 
 # Far below the minute that a wait for the main window allows (Game.START).
@@ -137,6 +138,51 @@ class LeavesNoFileFromAPidNamespace(unittest.TestCase):
             self.skipTest(run.stdout.strip())
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         self.assertEqual(os.listdir(temporary), [])
+
+
+class FakedClocksReachTheGame(unittest.TestCase):
+    # The tests pace the game with libfaketime: both clocks the game reads
+    # must keep the pace, on every architecture, under an emulator too.
+    # libfaketime built for ARM leaves the monotonic clocks, the boot-time
+    # clock that times a game among them, real unless told otherwise.
+    def test_the_boot_time_and_wall_clocks_keep_the_pace_set(self):
+        probe = os.environ.get("TRAVEN_CLOCK_PROBE_BINARY")
+        if not probe:
+            self.fail("TRAVEN_CLOCK_PROBE_BINARY names no program; CTest sets it")
+        for faketime, pace in (("+0 x10", 10), ("+0 x0.1", 0.1)):
+            with self.subTest(faketime):
+                first, second, inner, outer = self.read_twice(probe, faketime, apart=2)
+                for clock, name in ((0, "boot-time"), (1, "wall")):
+                    faked = second[clock] - first[clock]
+                    # Within what the real time between the two readings
+                    # allows, with a little for the clocks' own steps.
+                    self.assertGreater(faked, pace * inner * 0.95, f"the {name} clock")
+                    self.assertLess(faked, pace * outer * 1.05, f"the {name} clock")
+
+    def read_twice(self, probe, faketime, apart):
+        """The probe's two readings of its clocks, apart real seconds, and
+        the least and the most real time that can have passed between them."""
+        run = subprocess.Popen(program_command(probe), env=dict(os.environ,
+                               **faked_clocks(faketime)), stdin=subprocess.PIPE,
+                               stdout=subprocess.PIPE, text=True)
+        note_faked_clock(run.pid)
+        self.addCleanup(remove_faked_clock_leftovers, [run.pid])
+        with run:
+            def reading():
+                asked = time.monotonic()
+                run.stdin.write("\n")
+                run.stdin.flush()
+                line = run.stdout.readline()
+                return asked, time.monotonic(), [float(value) for value in line.split()]
+            # The first reading waits for the start, which is slow under an
+            # emulator.
+            reading()
+            asked_first, answered_first, first = reading()
+            time.sleep(apart)
+            asked_second, answered_second, second = reading()
+            run.stdin.close()
+        self.assertEqual(run.returncode, 0)
+        return first, second, asked_second - answered_first, answered_second - asked_first
 
 
 class WaitsOnAProgramThatHasGone(unittest.TestCase):

@@ -32,7 +32,9 @@ _EXPORTS = {
     "DesktopUnavailable": "errors",
     "Game": "game",
     "enter_desktop": "desktop",
+    "faked_clocks": "desktop",
     "game_binary": "desktop",
+    "program_command": "desktop",
     "wait_for": "waiting",
 }
 __all__ = sorted([*_EXPORTS, "texts"])

@@ -8,7 +8,10 @@ view; and the game started on it."""
 
 import glob
 import os
+import shlex
+import shutil
 import subprocess
+import sys
 
 from . import texts
 from .accessibility import AccessibilityReader
@@ -19,20 +22,67 @@ from .session import Session
 from .xinput import Input
 
 
-def _libfaketime():
+# libfaketime as each architecture's loader finds it: ld.so expands $LIB to
+# its own library folder (lib/x86_64-linux-gnu, lib/aarch64-linux-gnu), so a
+# game built for another architecture, run under an emulator, loads its own.
+LIBFAKETIME = "/usr/$LIB/faketime/libfaketime.so.1"
+
+
+def _check_libfaketime():
     # Preloaded by hand rather than through the faketime command, so the game
     # keeps its own process id, which its windows carry. The multi-threaded
     # variant deadlocks in the toolkit's accessibility start-up; the game
     # reads the clock on one thread only.
-    found = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")
-    if not found:
+    if not glob.glob("/usr/lib/*/faketime/libfaketime.so.1"):
         raise RuntimeError("libfaketime is not installed")
-    return found[0]
+
+
+def faked_clocks(faketime=None, faketime_file=None):
+    """The environment that runs a program's clocks at another time or pace
+    under libfaketime: faketime (its FAKETIME format, such as "+0 x10") paces
+    all of them, the wall clock, the monotonic and the boot-time clock;
+    faketime_file names a file whose offset ("+0", "-3600") the wall clock
+    follows from moment to moment, while the monotonic clocks stay real.
+    Empty for neither."""
+    if not (faketime or faketime_file):
+        return {}
+    _check_libfaketime()
+    env = {"LD_PRELOAD": LIBFAKETIME, "NO_FAKE_STAT": "1"}
+    if faketime:
+        # libfaketime built for ARM leaves the monotonic clocks, the game's
+        # boot-time clock among them, real unless told otherwise.
+        env.update(FAKETIME=faketime, FAKETIME_DONT_FAKE_MONOTONIC="0")
+    if faketime_file:
+        env.update(FAKETIME_TIMESTAMP_FILE=faketime_file, FAKETIME_NO_CACHE="1",
+                   FAKETIME_DONT_FAKE_MONOTONIC="1")
+    return env
 
 
 def game_binary():
     """The game under test: TRAVEN_BINARY, or traven on the search path."""
     return os.environ.get("TRAVEN_BINARY", "traven")
+
+
+def _machine(path):
+    # An ELF file's class, byte order and machine; None for any other file,
+    # a script among them.
+    with open(path, "rb") as program:
+        header = program.read(20)
+    if header[:4] != b"\x7fELF":
+        return None
+    return header[4], header[5], header[18:20]
+
+
+def program_command(binary, *args):
+    """The command that runs a program: a program built for another
+    architecture than this one runs under TRAVEN_EMULATOR where set (a
+    command, such as "qemu-aarch64 -L /", for a build for another
+    architecture); this machine's own programs run as they are."""
+    emulator = shlex.split(os.environ.get("TRAVEN_EMULATOR", ""))
+    found = shutil.which(binary)
+    if emulator and found and _machine(found) not in (None, _machine(sys.executable)):
+        return [*emulator, binary, *args]
+    return [binary, *args]
 
 
 class Desktop:
@@ -88,21 +138,13 @@ class Desktop:
                    title=texts.FORM1):
         """Starts the game, with args on its command line and without the
         environment variables named in unset; title is its main window's,
-        which a command line can change. faketime (libfaketime's
-        FAKETIME format, such as "+0 x10") runs all its clocks at another
-        time or pace; faketime_file names a file whose offset ("+0", "-3600")
-        its wall clock follows from moment to moment, while its monotonic
-        clocks stay real."""
+        which a command line can change. faketime and faketime_file set its
+        clocks, as faked_clocks says."""
         env = {name: value for name, value in self.session.env.items() if name not in unset}
-        if faketime or faketime_file:
-            env.update(LD_PRELOAD=_libfaketime(), NO_FAKE_STAT="1")
-        if faketime:
-            env.update(FAKETIME=faketime)
-        if faketime_file:
-            env.update(FAKETIME_TIMESTAMP_FILE=faketime_file, FAKETIME_NO_CACHE="1",
-                       FAKETIME_DONT_FAKE_MONOTONIC="1")
+        env.update(faked_clocks(faketime, faketime_file))
+        program = binary or game_binary()
         output = self.session.scratch_file()
-        proc = self.session.spawn_faked_clock([binary or game_binary(), *args], env=env,
+        proc = self.session.spawn_faked_clock(program, program_command(program, *args), env=env,
                                               stdout=output, stderr=subprocess.STDOUT)
         return Game(self, proc, output, title)
 

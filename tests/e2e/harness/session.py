@@ -168,12 +168,13 @@ class Session:
         self._processes.append(proc)
         return proc
 
-    def spawn_faked_clock(self, argv, env, **kwargs):
-        """Starts the program under test, which may run under libfaketime,
-        whose leftovers the session removes when it stops. That program
-        missing is a failure, not a skip."""
-        if not os.path.isfile(argv[0]) and shutil.which(argv[0]) is None:
-            raise FileNotFoundError(f"the program under test, {argv[0]}, does not exist")
+    def spawn_faked_clock(self, program, argv, env, **kwargs):
+        """Starts the program under test with argv (which may start it under
+        an emulator), perhaps under libfaketime, whose leftovers the session
+        removes when it stops. That program missing is a failure, not a
+        skip."""
+        if not os.path.isfile(program) and shutil.which(program) is None:
+            raise FileNotFoundError(f"the program under test, {program}, does not exist")
         proc = self.spawn(argv, env=env, **kwargs)
         self._faketime_pids.append(proc.pid)
         note_faked_clock(proc.pid)
