@@ -8,9 +8,27 @@
 # folder, from the source tree as it stands (committed or not): Debian's
 # layout for games and Debian's hardened build flags, as a Debian build of
 # the package would use.
+#
+#     scripts/build-package.sh BUILD_DIR [TOOLCHAIN_FILE]
+#
+# For another architecture, DEB_HOST_ARCH names it as dpkg does, and the
+# CMake toolchain file that builds for it comes second: the flags, the
+# libraries the package depends on and its architecture are then that
+# architecture's.
 set -eu
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir="$1"
+toolchain="${2:-}"
+
+host_arch=$(dpkg-architecture -qDEB_HOST_ARCH 2>/dev/null)
+cross=""
+if [ -n "$toolchain" ]; then
+    cross="-DCMAKE_TOOLCHAIN_FILE=$toolchain -DCPACK_DEBIAN_PACKAGE_ARCHITECTURE=$host_arch"
+elif [ "$host_arch" != "$(dpkg-architecture -qDEB_BUILD_ARCH 2>/dev/null)" ]; then
+    echo "build-package: a package for $host_arch needs the CMake toolchain file that" \
+        "builds for it" >&2
+    exit 1
+fi
 
 DEB_BUILD_MAINT_OPTIONS=hardening=+all
 export DEB_BUILD_MAINT_OPTIONS
@@ -20,8 +38,9 @@ CFLAGS="$CFLAGS $CPPFLAGS"
 CXXFLAGS="$CXXFLAGS $CPPFLAGS"
 export CFLAGS CXXFLAGS
 
+# shellcheck disable=SC2086 # no option, or two
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=None \
-    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF
+    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF $cross
 cmake --build "$build_dir"
 cd "$build_dir"
 cpack -G DEB

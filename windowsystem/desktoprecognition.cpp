@@ -9,10 +9,6 @@
 namespace traven {
 namespace {
 
-// labwc's default theme, which XWayland is not told of: a border of one pixel
-// all round, and a title bar 26 pixels high above the client.
-const QMargins kLabwcFrame(1, 27, 1, 1);
-
 // XWayland's window manager under a wlroots compositor names itself so.
 const QLatin1String kWlrootsWindowManager("wlroots wm");
 
@@ -37,7 +33,7 @@ DesktopTraits recogniseDesktop(const QString& platform, const QString& windowMan
         traits.request = MoveRequest::ClientPlace;
     } else if (windowManager == kWlrootsWindowManager && namesDesktop(currentDesktop, "labwc")) {
         traits.request = MoveRequest::ClientPlace;
-        traits.untoldFrame = kLabwcFrame;
+        traits.drawsLabwcFrame = true;
     }
     return traits;
 }

@@ -26,6 +26,9 @@ struct DesktopTraits {
     // The frame that the desktop draws and does not tell X of, in the
     // display's pixels; empty where X is told, or where it draws none.
     QMargins untoldFrame;
+    // Whether that frame is labwc's, which its theme sets: the game reads
+    // it from the user's files (labwctheme.h).
+    bool drawsLabwcFrame = false;
     // Whether the game asks sway, whose socket SWAYSOCK names, to move it.
     bool asksSway = false;
 };

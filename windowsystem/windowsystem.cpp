@@ -5,6 +5,7 @@
 #include "windowsystem.h"
 
 #include "desktoprecognition.h"
+#include "labwctheme.h"
 #include "swayconnection.h"
 #include "swaywindowsystem.h"
 #include "x11display.h"
@@ -50,9 +51,13 @@ void WindowSystem::bringToFront(QWidget& window)
 std::unique_ptr<WindowSystem> windowSystemOfThisDesktop()
 {
     const QByteArray swaySocket = qgetenv("SWAYSOCK");
-    const DesktopTraits traits =
-        recogniseDesktop(QGuiApplication::platformName(), windowManagerName(),
-                         qgetenv("XDG_CURRENT_DESKTOP"), swaySocket);
+    DesktopTraits traits = recogniseDesktop(QGuiApplication::platformName(), windowManagerName(),
+                                            qgetenv("XDG_CURRENT_DESKTOP"), swaySocket);
+    if (traits.drawsLabwcFrame) {
+        const LabwcTheme theme =
+            readLabwcTheme(labwcPlaces([](const char* name) { return qgetenv(name); }));
+        traits.untoldFrame = labwcFrame(theme, labwcFontHeight);
+    }
     std::unique_ptr<WindowSystem> x11 = x11WindowSystem(traits);
     if (traits.asksSway) {
         if (std::unique_ptr<SwayConnection> sway = SwayConnection::open(swaySocket))

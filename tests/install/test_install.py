@@ -246,11 +246,18 @@ class DebianPackage(unittest.TestCase):
     def setUpClass(cls):
         cls.build = Build()
         need("dpkg-buildflags", "ninja", "file")
+        # A tree built for another architecture packages for it, with its
+        # own toolchain; DEB_HOST_ARCH names that architecture as dpkg does.
+        toolchain = os.environ.get("TRAVEN_TOOLCHAIN_FILE")
+        if toolchain and "DEB_HOST_ARCH" not in os.environ:
+            raise unittest.SkipTest(f"this tree builds with {toolchain}: its package needs "
+                                    "DEB_HOST_ARCH, its architecture as dpkg names it")
         cls.tmp = tempfile.TemporaryDirectory()
         build = os.path.join(cls.tmp.name, "build")
-        run(os.path.join(SOURCE, "scripts", "build-package.sh"), build)
-        arch = run("dpkg", "--print-architecture").strip()
-        cls.package = os.path.join(build, f"traven_{cls.build.version}_{arch}.deb")
+        run(os.path.join(SOURCE, "scripts", "build-package.sh"), build,
+            *([toolchain] if toolchain else []))
+        cls.arch = run("dpkg-architecture", "-qDEB_HOST_ARCH").strip()
+        cls.package = os.path.join(build, f"traven_{cls.build.version}_{cls.arch}.deb")
 
     @classmethod
     def tearDownClass(cls):
@@ -314,6 +321,11 @@ class DebianPackage(unittest.TestCase):
                 os.makedirs(os.path.join(admin, folder))
             for name in ("status", "available"):
                 open(os.path.join(admin, name), "w").close()
+            # A package of another architecture installs where dpkg knows
+            # it as a foreign one, as on a multiarch system.
+            native = run("dpkg", "--print-architecture").strip()
+            with open(os.path.join(admin, "arch"), "w") as architectures:
+                print(*dict.fromkeys([native, self.arch]), sep="\n", file=architectures)
             before = files_under(root)
             dpkg = ["dpkg", f"--root={root}", "--force-depends", "--force-not-root",
                     "--force-script-chrootless"]

@@ -25,41 +25,41 @@ void TestDesktopRecognition::eachDesktopIsAskedItsOwnWay_data()
     QTest::addColumn<QByteArray>("currentDesktop");
     QTest::addColumn<QByteArray>("swaySocket");
     QTest::addColumn<MoveRequest>("request");
-    QTest::addColumn<QMargins>("untoldFrame");
+    QTest::addColumn<bool>("drawsLabwcFrame");
     QTest::addColumn<bool>("asksSway");
     const QByteArray none;
     const QByteArray sock = "/run/user/1000/sway-ipc.1000.42.sock";
     QTest::newRow("openbox") << "xcb"
-                             << "Openbox" << none << none << MoveRequest::FrameCorner << QMargins()
+                             << "Openbox" << none << none << MoveRequest::FrameCorner << false
                              << false;
     QTest::newRow("GNOME on XWayland") << "xcb"
                                        << "GNOME Shell" << QByteArray("GNOME") << none
-                                       << MoveRequest::FrameCorner << QMargins() << false;
+                                       << MoveRequest::FrameCorner << false << false;
     QTest::newRow("i3") << "xcb"
-                        << "i3" << QByteArray("i3") << none << MoveRequest::ClientPlace
-                        << QMargins() << false;
+                        << "i3" << QByteArray("i3") << none << MoveRequest::ClientPlace << false
+                        << false;
     QTest::newRow("Enlightenment") << "xcb"
                                    << "Enlightenment" << QByteArray("Enlightenment") << none
-                                   << MoveRequest::ClientPlace << QMargins() << false;
+                                   << MoveRequest::ClientPlace << false << false;
     QTest::newRow("labwc") << "xcb"
                            << "wlroots wm" << QByteArray("labwc:wlroots") << none
-                           << MoveRequest::ClientPlace << QMargins(1, 27, 1, 1) << false;
+                           << MoveRequest::ClientPlace << true << false;
     QTest::newRow("sway") << "xcb"
                           << "wlroots wm" << QByteArray("sway") << sock << MoveRequest::FrameCorner
-                          << QMargins() << true;
+                          << false << true;
     // A terminal started under sway that runs i3 on a nested X server keeps
     // SWAYSOCK: i3's way, with sway asked until it says it is not its window.
     QTest::newRow("i3 with a stale SWAYSOCK")
         << "xcb"
-        << "i3" << QByteArray("i3") << sock << MoveRequest::ClientPlace << QMargins() << true;
+        << "i3" << QByteArray("i3") << sock << MoveRequest::ClientPlace << false << true;
     QTest::newRow("another wlroots compositor") << "xcb"
                                                 << "wlroots wm" << QByteArray("wayfire") << none
-                                                << MoveRequest::FrameCorner << QMargins() << false;
+                                                << MoveRequest::FrameCorner << false << false;
     QTest::newRow("Qt's own Wayland platform")
         << "wayland"
-        << "" << QByteArray("labwc:wlroots") << sock << MoveRequest::QtOwn << QMargins() << false;
+        << "" << QByteArray("labwc:wlroots") << sock << MoveRequest::QtOwn << false << false;
     QTest::newRow("offscreen") << "offscreen"
-                               << "" << none << none << MoveRequest::QtOwn << QMargins() << false;
+                               << "" << none << none << MoveRequest::QtOwn << false << false;
 }
 
 void TestDesktopRecognition::eachDesktopIsAskedItsOwnWay()
@@ -71,7 +71,7 @@ void TestDesktopRecognition::eachDesktopIsAskedItsOwnWay()
     const DesktopTraits traits =
         recogniseDesktop(platform, windowManager, currentDesktop, swaySocket);
     QTEST(traits.request, "request");
-    QTEST(traits.untoldFrame, "untoldFrame");
+    QTEST(traits.drawsLabwcFrame, "drawsLabwcFrame");
     QTEST(traits.asksSway, "asksSway");
 }
 

@@ -63,6 +63,8 @@ class DesktopKind:
     # Folders that the desktop's first start would make in the user's home,
     # copied there instead, as (source, folder under $HOME) pairs.
     home_copies: tuple = ()
+    # Files of the user's own settings, as (file under $HOME, text) pairs.
+    home_files: tuple = ()
     # Whether the window manager keeps the clicks for itself for a while after
     # it manages the first window (Enlightenment, while it shows its start-up).
     takes_clicks_late: bool = False
@@ -102,6 +104,14 @@ KINDS = {kind.name: kind for kind in [
     # theme's frame, a border of one pixel and a title bar of 26, untold.
     DesktopKind("labwc", None, size=(1280, 1024), compositor="labwc",
                 env=(("XDG_CURRENT_DESKTOP", "labwc:wlroots"),), untold_frame=(1, 1, 27, 1),
+                first_place=None, takes_close_requests=False),
+    # labwc with a taller title bar than its default theme's, as a user's
+    # theme has it: padding of 6 above and below the title makes the frame
+    # above the client 39 pixels high, which labwc tells nobody.
+    DesktopKind("labwc-tall", None, size=(1280, 1024), compositor="labwc",
+                env=(("XDG_CURRENT_DESKTOP", "labwc:wlroots"),), untold_frame=(1, 1, 39, 1),
+                home_files=((".config/labwc/themerc-override",
+                             "window.titlebar.padding.height: 6\n"),),
                 first_place=None, takes_close_requests=False),
     # Cinnamon's window manager reads cinnamon-settings-daemon's settings,
     # and takes itself for an X11 session's only where told.

@@ -10,6 +10,7 @@ what they left."""
 import contextlib
 import ctypes
 import os
+import shlex
 import shutil
 import signal
 import subprocess
@@ -125,6 +126,11 @@ class Session:
             if not os.path.isdir(source):
                 raise DesktopUnavailable(f"{source} is not installed")
             shutil.copytree(source, os.path.join(self.runtime_dir, folder))
+        for name, text in self.kind.home_files:
+            path = os.path.join(self.runtime_dir, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w") as settings:
+                settings.write(text)
         self._start_session_bus()
         if self.kind.compositor:
             os.chmod(self.runtime_dir, 0o700)
@@ -223,9 +229,11 @@ class Session:
         read_fd, write_fd = os.pipe()
         width, height = self.size
         # -noreset: the resources set below stay when the last client leaves.
+        # TRAVEN_X_SERVER_OPTIONS: more, such as "-extension MIT-SHM" for a
+        # game under an emulator that cannot share memory with the server.
         self.spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
                     f"{width}x{height}x24", "-dpi", str(self.kind.dpi), "-nolisten", "tcp",
-                    "-noreset"],
+                    "-noreset", *shlex.split(os.environ.get("TRAVEN_X_SERVER_OPTIONS", ""))],
                    pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
         os.close(write_fd)
