@@ -18,7 +18,13 @@
 #   Pi's desktop; the package checks build the package of the cross tree.
 # Run as root, on amd64.
 #
-#     scripts/test-architecture.sh ARCH [RELEASE]    (trixie unless named)
+#     scripts/test-architecture.sh [--lean] ARCH [RELEASE]    (trixie unless named)
+#
+# --lean, CI's: the unit and end-to-end tests and labwc's default theme only.
+# The install tree's and the licences' checks, which are the same on every
+# architecture but for the package's, and labwc with a taller theme, which
+# CI's other lanes run natively, are left out: under emulation they would
+# cost minutes of processor time.
 #
 # ARCH: arm64 (the Raspberry Pi), armhf, i386, s390x (big-endian; Debian 12,
 # bookworm, where a mirror lacks Debian 13's), or another that Debian and
@@ -30,6 +36,11 @@
 # the kernel's binfmt_misc table: that table is the machine's, shared by
 # every process on it, and not this script's to change.
 set -eu
+lean=false
+if [ "${1:-}" = "--lean" ]; then
+    lean=true
+    shift
+fi
 arch="$1"
 release="${2:-trixie}"
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -47,6 +58,12 @@ triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# Each step's time, as CI's lanes are measured.
+step_started=$(date +%s)
+step_done() {
+    echo "($1 in $(($(date +%s) - step_started)) s)"
+    step_started=$(date +%s)
+}
 root="$scratch/root"
 
 # The tests' tools run natively; the game's libraries and the libfaketime
@@ -65,6 +82,7 @@ echo "Making a $release root for $arch"
 mmdebstrap --quiet --variant=apt --architectures="amd64,$arch" --skip=cleanup/apt/lists \
     --include="$packages" ${TRAVEN_APT_OPTIONS:+--aptopt="$TRAVEN_APT_OPTIONS"} \
     "$release" "$root" "$mirror"
+step_done "the root"
 
 read -r version _date <<EOF_VERSION
 $(cmake -P "$source_dir/cmake/Version.cmake")
@@ -98,6 +116,7 @@ echo "Installing the build dependencies for $arch and qemu-user"
     dpkg -x qemu-user*.deb /opt/qemu
 ' sh "$tree" "$arch"
 emulator="/opt/qemu/usr/bin/qemu-$cpu"
+step_done "the build dependencies and qemu-user"
 [ -x "$root$emulator" ] || emulator="$emulator-static"
 [ -x "$root$emulator" ] || {
     echo "test-architecture: qemu-user has no emulator for $cpu" >&2
@@ -107,7 +126,8 @@ emulator="/opt/qemu/usr/bin/qemu-$cpu"
 # The toolchain of the cross build, as debhelper configures CMake for one.
 # -L /: the foreign programs' loader and libraries are the root's own,
 # installed for the architecture beside the native ones.
-cat >"$root/src/toolchain-$arch.cmake" <<EOF
+mkdir "$root/cross"
+cat >"$root/cross/toolchain-$arch.cmake" <<EOF
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR $cpu)
 set(CMAKE_C_COMPILER $triplet-gcc)
@@ -128,13 +148,21 @@ x_options=""
 # labwc with its default theme and with a taller title bar.
 desktops=""
 $labwc && desktops="labwc labwc-tall"
+$labwc && $lean && desktops="labwc"
+labels="desktops"
+$lean && labels="desktops|install"
 
 echo "Building and testing for $arch on $release"
 # Without network, as for scripts/test-other-release.sh.
 "$source_dir/scripts/in-root.sh" --no-network "$root" env DEB_HOST_ARCH="$arch" \
     TRAVEN_X_SERVER_OPTIONS="$x_options" sh -c '
     set -e
-    tree="$1" arch="$2" desktops="$3"
+    tree="$1" arch="$2" desktops="$3" labels="$4"
+    started=$(date +%s)
+    step_done() {
+        echo "($1 in $(($(date +%s) - started)) s)"
+        started=$(date +%s)
+    }
     echo "The package, as Debian cross-builds it"
     cd "/package/$tree"
     DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -a "$arch" -Pcross,nocheck -us -uc -b \
@@ -158,18 +186,21 @@ echo "Building and testing for $arch on $release"
         echo "test-architecture: lintian flags the package" >&2
         exit 1
     fi
+    step_done "the package and lintian"
 
     echo "The tree built for $arch, its tests run under qemu-user"
     cd /src
-    cmake -S . -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="/src/toolchain-$arch.cmake" \
+    cmake -S . -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="/cross/toolchain-$arch.cmake" \
         -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/tmp/configure.log 2>&1 ||
         { cat /tmp/configure.log; exit 1; }
     cmake --build build >/tmp/build.log 2>&1 || { cat /tmp/build.log; exit 1; }
     file -b build/app/traven
+    step_done "the cross build"
     if [ -n "$desktops" ]; then
         pattern="^desktop[.]($(echo "$desktops" | tr " " "|"))[.]"
         scripts/run-ctest.sh --no-skips build -L desktops -R "$pattern" -j "$(nproc)"
     fi
-    scripts/run-ctest.sh --no-skips build -LE desktops -j "$(nproc)"
-' sh "$tree" "$arch" "$desktops"
+    scripts/run-ctest.sh --no-skips build -LE "$labels" -j "$(nproc)"
+    step_done "the tests"
+' sh "$tree" "$arch" "$desktops" "$labels"
 echo "test-architecture: passed for $arch on $release"

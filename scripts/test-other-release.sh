@@ -15,7 +15,8 @@
 # wait best while CI's other stages keep the processors busy, not alone at
 # the end. The desktops: by default openbox, and on
 # Debian 13 also its default desktops, GNOME and KDE Plasma on Wayland and
-# Xfce, and labwc, which Debian 12 does not have. Run as root.
+# Xfce, and labwc, with its default theme and a taller one, which Debian 12
+# does not have. Run as root.
 #
 #     scripts/test-other-release.sh [RELEASE [DESKTOP...]]
 #
@@ -39,7 +40,7 @@ fi
 if [ "$#" -gt 0 ]; then
     desktops="$*"
 elif [ "$other" = trixie ]; then
-    desktops="openbox gnome-wayland kde-wayland xfwm4 labwc"
+    desktops="openbox gnome-wayland kde-wayland xfwm4 labwc labwc-tall"
 else
     desktops="openbox"
 fi

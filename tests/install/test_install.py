@@ -266,6 +266,14 @@ class DebianPackage(unittest.TestCase):
     def field(self, name):
         return run("dpkg-deb", "-f", self.package, name).strip()
 
+    def write_architectures(self, admin):
+        """Makes the dpkg database in the folder admin know the package's
+        architecture, as a foreign one where it is not this machine's, as
+        on a multiarch system."""
+        native = run("dpkg", "--print-architecture").strip()
+        with open(os.path.join(admin, "arch"), "w") as architectures:
+            print(*dict.fromkeys([native, self.arch]), sep="\n", file=architectures)
+
     def test_control_fields_and_dependencies(self):
         self.assertEqual(self.field("Package"), "traven")
         self.assertEqual(self.field("Version"), self.build.version)
@@ -302,10 +310,14 @@ class DebianPackage(unittest.TestCase):
         if not glob.glob("/var/lib/apt/lists/*_Packages*"):
             self.skipTest("apt has no package lists here (apt-get update makes them)")
         # apt plans the install as it would on a machine with an empty
-        # package database, from this machine's package lists.
-        with tempfile.NamedTemporaryFile() as empty_status:
+        # package database, from this machine's package lists; dpkg, whose
+        # database that is, knows the package's architecture.
+        with tempfile.TemporaryDirectory() as admin:
+            empty_status = os.path.join(admin, "status")
+            open(empty_status, "w").close()
+            self.write_architectures(admin)
             plan = run("apt-get", "--simulate", "--no-install-recommends",
-                       "-o", f"Dir::State::status={empty_status.name}", "install", self.package)
+                       "-o", f"Dir::State::status={empty_status}", "install", self.package)
         installs = [line.split()[1] for line in plan.splitlines() if line.startswith("Inst ")]
         for package in ("traven", "libqt6widgets6", "fonts-dejavu-core"):
             self.assertIn(package, installs)
@@ -321,11 +333,7 @@ class DebianPackage(unittest.TestCase):
                 os.makedirs(os.path.join(admin, folder))
             for name in ("status", "available"):
                 open(os.path.join(admin, name), "w").close()
-            # A package of another architecture installs where dpkg knows
-            # it as a foreign one, as on a multiarch system.
-            native = run("dpkg", "--print-architecture").strip()
-            with open(os.path.join(admin, "arch"), "w") as architectures:
-                print(*dict.fromkeys([native, self.arch]), sep="\n", file=architectures)
+            self.write_architectures(admin)
             before = files_under(root)
             dpkg = ["dpkg", f"--root={root}", "--force-depends", "--force-not-root",
                     "--force-script-chrootless"]
