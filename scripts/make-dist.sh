@@ -9,6 +9,7 @@
 # tree with uncommitted changes is refused, since the tarball would not hold
 # them. The version comes from cmake/Version.cmake, as the build's does.
 set -eu
+mkdir -p "${1:-$(dirname "$0")/..}"
 out_dir=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 cd "$(dirname "$0")/.."
 
@@ -26,5 +27,12 @@ read -r version _date <<EOF_VERSION
 $(cmake -P cmake/Version.cmake)
 EOF_VERSION
 name="traven-$version"
-scripts/source-tree.sh "$name" | gzip -n >"$out_dir/$name.tar.gz"
+# The same bytes from any clone of the commit, whatever the clone's path,
+# time, umask or user: the names sorted, the commit's time as every file's,
+# owner and group 0 by number, the modes as git keeps them (644, and 755 for
+# a program), and gzip's header without name or time.
+TAR_OPTIONS="--sort=name --mtime=@$(git log -1 --format=%ct) --owner=0 --group=0 \
+--numeric-owner --mode=u+w,go-w,a+rX --format=gnu"
+export TAR_OPTIONS
+scripts/source-tree.sh "$name" | gzip -n -9 >"$out_dir/$name.tar.gz"
 echo "Wrote $out_dir/$name.tar.gz"

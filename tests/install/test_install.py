@@ -103,6 +103,18 @@ def files_under(root):
             for folder, _, names in os.walk(root) for name in names}
 
 
+def image_format(path):
+    """A picture's format by its first bytes: "png", "jxl" (JPEG XL, a bare
+    codestream or in its container) or None."""
+    with open(path, "rb") as image:
+        header = image.read(12)
+    if header.startswith(b"\x89PNG\r\n\x1a\n"):
+        return "png"
+    if header.startswith(b"\xff\x0a") or header == b"\x00\x00\x00\x0cJXL \r\n\x87\n":
+        return "jxl"
+    return None
+
+
 class InstallTree(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -207,9 +219,16 @@ class InstallTree(unittest.TestCase):
         self.assertEqual(component.findtext("id"), self.build.app_id)
         sizes = {icon.get("width") for icon in component.findall("icon[@type='cached']")}
         self.assertLessEqual({"64", "128"}, sizes, report)
+        # The composer caches the icons as PNG up to AppStream 1.0, as JPEG
+        # XL from 1.2 on: each in the format its name says, whichever it chose.
         for size in ("64", "128"):
-            self.assertTrue(glob.glob(f"{out}/**/icons/traven/{size}x{size}/"
-                                      f"{self.build.app_id}.png", recursive=True))
+            with self.subTest(size=size):
+                cached = glob.glob(f"{out}/**/icons/traven/{size}x{size}/"
+                                   f"{self.build.app_id}.*", recursive=True)
+                self.assertEqual(len(cached), 1, report)
+                extension = os.path.splitext(cached[0])[1][1:]
+                self.assertIn(extension, ("png", "jxl"))
+                self.assertEqual(image_format(cached[0]), extension)
 
     def test_manual_page_reads_without_warnings(self):
         need("man")
