@@ -37,8 +37,7 @@ build_depends=$(awk '/^Build-Depends:/ { found = 1; sub(/^Build-Depends:/, ""); 
     tr -d '\n' | sed 's/([^)]*)//g; s/\[[^]]*\]//g; s/<[^>]*>//g; s/[[:space:]]//g')
 
 echo "Making a $release build root with: $build_depends"
-# autopkgtest runs the package's own tests in the same root afterwards.
-mmdebstrap --quiet --variant=buildd --include="$build_depends,autopkgtest" \
+mmdebstrap --quiet --variant=buildd --include="$build_depends" \
     ${TRAVEN_APT_OPTIONS:+--aptopt="$TRAVEN_APT_OPTIONS"} "$release" "$root" "$mirror"
 
 # Runs a command in the root, with no network.
@@ -97,12 +96,28 @@ echo "for these reasons (each with the number of tests that gave it):"
 find "$root/build" -name LastTest.log -exec grep -h -E "(^skipped: |skipped '.*'$)" {} + |
     sed "s/.*skipped '\(.*\)'$/\1/; s/^skipped: //" | sort | uniq -c | sed 's/^/    /'
 
-# The package's autopkgtest (debian/tests), as Debian's CI runs it against
-# the package installed, here in the build root itself (autopkgtest's null
-# backend: the root is a scratch one), still without network: every test
-# dependency is there already.
-echo "Running the autopkgtest"
-in_root sh -c "cd /build && autopkgtest --no-built-binaries ./$(basename "$deb") ./$tree/ -- null" \
+# The package's autopkgtest (debian/tests) as Debian's CI runs it: in a
+# clean root that holds only what the test depends on, the package's own
+# dependencies and autopkgtest, with the tests run by a user without root,
+# where a line on stderr fails a test. The root is made with all of that
+# already in, since the test runs without network.
+test_root="$scratch/test-root"
+test_depends=$(awk '/^Depends:/ { found = 1; sub(/^Depends:/, ""); print; next }
+    found && /^[ \t]/ { print; next } { found = 0 }' "$source_dir/tests/packaging/debian/tests/control" |
+    tr -d '\n' | sed 's/([^)]*)//g; s/[[:space:]]//g' | tr ',' '\n' | grep -v -x traven | paste -sd,)
+package_depends=$(dpkg-deb -f "$deb" Depends | sed 's/([^)]*)//g; s/[[:space:]]//g')
+echo "Making a clean $release root for the autopkgtest"
+mmdebstrap --quiet --variant=apt --include="autopkgtest,passwd,$test_depends,$package_depends" \
+    ${TRAVEN_APT_OPTIONS:+--aptopt="$TRAVEN_APT_OPTIONS"} "$release" "$test_root" "$mirror"
+mkdir "$test_root/test"
+cp "$deb" "$test_root/test/"
+tar -xzf "$tarball" -C "$test_root/test"
+cp -r "$source_dir/tests/packaging/debian" "$test_root/test/$tree/debian"
+find "$test_root/test/$tree/debian" -name '*.license' -delete
+echo "Running the autopkgtest as a user without root"
+"$source_dir/scripts/in-root.sh" --no-network "$test_root" sh -c "
+    useradd --create-home tester &&
+    cd /test && autopkgtest --user=tester --no-built-binaries ./$(basename "$deb") ./$tree/ -- null" \
     >"$scratch/autopkgtest.log" 2>&1 || {
     cat "$scratch/autopkgtest.log"
     fail "the autopkgtest failed; its log is above"

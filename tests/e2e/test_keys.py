@@ -6,6 +6,7 @@
 desktop's does: one press is one click, however long the key is held and
 however busy the machine is."""
 
+import os
 import subprocess
 import time
 import unittest
@@ -21,6 +22,18 @@ HOLD_SECONDS = 2
 HOLDS = 3
 # What the game may still be handling when the key comes up.
 SETTLE_SECONDS = 0.5
+
+
+def processors_to_load():
+    """The processors this test may load: those it may run on and, in a
+    package build, no more than the build was given (DEB_BUILD_OPTIONS'
+    parallel=N), as a build machine shared with other builds expects."""
+    processors = len(os.sched_getaffinity(0))
+    for option in os.environ.get("DEB_BUILD_OPTIONS", "").split():
+        name, _, value = option.partition("=")
+        if name == "parallel" and value.isdigit() and int(value) > 0:
+            processors = min(processors, int(value))
+    return processors
 
 
 class HeldSpace(unittest.TestCase):
@@ -47,10 +60,10 @@ class HeldSpace(unittest.TestCase):
         self.assertEqual(self.counts_per_hold(), [1] * HOLDS)
         self.assertEqual(self.game.output(), "")
 
-    # Runs alone: it loads every core of the machine.
+    # Runs alone: it loads every core that it may use.
     def test_a_held_space_counts_once_with_every_core_busy_under_load(self):
         load = self.desktop.session.spawn(
-            ["stress-ng", "--cpu", "0", "--timeout", "600", "--quiet"],
+            ["stress-ng", "--cpu", str(processors_to_load()), "--timeout", "600", "--quiet"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(1)  # every worker running
         self.assertIsNone(load.poll(), "stress-ng did not start")

@@ -5,7 +5,9 @@
 """The licence of every file: the REUSE check, and the Debian copyright file
 that the package carries against what REUSE reads from the files."""
 
+import contextlib
 import fnmatch
+import glob
 import os
 import shutil
 import subprocess
@@ -77,6 +79,18 @@ def licence_by_copyright(paragraphs, path):
     return licence
 
 
+def release_packages_licenserecon():
+    """Whether this Debian release packages lrc: as apt's package lists say,
+    or, where there are none (a root made without them), from Debian 13 on."""
+    if glob.glob("/var/lib/apt/lists/*_Packages*"):
+        return subprocess.run(["apt-cache", "show", "licenserecon"], capture_output=True,
+                              check=False).returncode == 0
+    release = {}
+    with contextlib.suppress(FileNotFoundError), open("/etc/os-release") as os_release:
+        release = dict(line.rstrip("\n").split("=", 1) for line in os_release if "=" in line)
+    return release.get("VERSION_ID", '""').strip('"') != "12"
+
+
 class Licensing(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -116,8 +130,7 @@ class Licensing(unittest.TestCase):
     # finds in the files, on the tree as a packager has it (Debian 13 on).
     def test_debians_licence_check_finds_no_difference(self):
         if shutil.which("lrc") is None:
-            if subprocess.run(["apt-cache", "show", "licenserecon"], capture_output=True,
-                              check=False).returncode != 0:
+            if not release_packages_licenserecon():
                 self.skipTest("lrc (licenserecon) is not packaged in this Debian release")
             self.skipTest("lrc (licenserecon) is not installed")
         tree = os.path.join(self.tmp.name, "packaged")

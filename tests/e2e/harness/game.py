@@ -6,7 +6,6 @@
 reader would: named reads of its captions, named waits, clicks on its button."""
 
 import signal
-import sys
 
 import Xlib.error
 from Xlib import X
@@ -229,8 +228,10 @@ class Game:
                     if self._stayed_at_the_last_click:
                         raise
                     self._stayed_at_the_last_click = True
-                    print(f"{self.desktop.name}: the window stayed where it stood",
-                          file=sys.stderr)
+                    # Told on the runner's own stream, beside the tests'
+                    # names: a test runner takes anything on stderr for a
+                    # failure (autopkgtest does).
+                    print(f"{self.desktop.name}: the window stayed where it stood", flush=True)
                     return self.wait_until_still(settle)
                 # Now and then a window manager keeps a click for itself
                 # (icewm; Enlightenment, a new window's first), and the game
@@ -238,7 +239,7 @@ class Game:
                 # clicks again, where the button is now. One the game got
                 # twice fails the tests' exact counts.
                 print(f"{self.desktop.name}: a click did not reach the game; clicking again",
-                      file=sys.stderr)
+                      flush=True)
                 done = click()
         else:
             self.wait_for(done, timeout=timeout, what="the window to jump")
