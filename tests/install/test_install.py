@@ -337,7 +337,10 @@ class DebianPackage(unittest.TestCase):
             self.write_architectures(admin)
             plan = run("apt-get", "--simulate", "--no-install-recommends",
                        "-o", f"Dir::State::status={empty_status}", "install", self.package)
-        installs = [line.split()[1] for line in plan.splitlines() if line.startswith("Inst ")]
+        # Each package's name, without the architecture that apt adds to a
+        # foreign one's (traven:arm64).
+        installs = [line.split()[1].split(":")[0] for line in plan.splitlines()
+                    if line.startswith("Inst ")]
         for package in ("traven", "libqt6widgets6", "fonts-dejavu-core"):
             self.assertIn(package, installs)
 
