@@ -100,14 +100,15 @@ find "$root/build" -name LastTest.log -exec grep -h -E "(^skipped: |skipped '.*'
 # clean root that holds only what the test depends on, the package's own
 # dependencies and autopkgtest, with the tests run by a user without root,
 # where a line on stderr fails a test. The root is made with all of that
-# already in, since the test runs without network.
+# already in, since the test runs without network; dpkg-dev too, which
+# autopkgtest asks for where it is given the source as a tree.
 test_root="$scratch/test-root"
 test_depends=$(awk '/^Depends:/ { found = 1; sub(/^Depends:/, ""); print; next }
     found && /^[ \t]/ { print; next } { found = 0 }' "$source_dir/tests/packaging/debian/tests/control" |
     tr -d '\n' | sed 's/([^)]*)//g; s/[[:space:]]//g' | tr ',' '\n' | grep -v -x traven | paste -sd,)
 package_depends=$(dpkg-deb -f "$deb" Depends | sed 's/([^)]*)//g; s/[[:space:]]//g')
 echo "Making a clean $release root for the autopkgtest"
-mmdebstrap --quiet --variant=apt --include="autopkgtest,passwd,$test_depends,$package_depends" \
+mmdebstrap --quiet --variant=apt --include="autopkgtest,dpkg-dev,passwd,$test_depends,$package_depends" \
     ${TRAVEN_APT_OPTIONS:+--aptopt="$TRAVEN_APT_OPTIONS"} "$release" "$test_root" "$mirror"
 mkdir "$test_root/test"
 cp "$deb" "$test_root/test/"
