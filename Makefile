@@ -65,7 +65,8 @@ BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev li
 HARNESS := PYTHONPATH=$(CURDIR)/tests/e2e PYTHONDONTWRITEBYTECODE=1
 
 .PHONY: all build run check test test-install test-desktops package dist install uninstall screenshot \
-	bench clean format print-test-packages print-ci-packages print-cross-test-packages icons
+	bench clean format print-test-packages print-ci-packages print-cross-test-packages \
+	print-cross-e2e-packages icons
 
 all: build
 
@@ -154,12 +155,18 @@ screenshot: build
 print-test-packages:
 	@echo $(TEST_PACKAGES) $(SCREEN_READER_PACKAGES) $(DEFAULT_DESKTOP_PACKAGES) make
 
+CROSS_E2E_PACKAGES := cmake ninja-build fonts-dejavu-core $(DESKTOP_TEST_PACKAGES) dpkg-dev file \
+	lintian
 # What the tests of a build for another architecture need of this machine's
 # own architecture, beside that architecture's libraries, for
 # scripts/test-architecture.sh: lrc, which Debian 12 lacks, it adds itself.
 print-cross-test-packages:
-	@echo cmake ninja-build fonts-dejavu-core $(DESKTOP_TEST_PACKAGES) \
-		$(filter-out licenserecon,$(PACKAGING_PACKAGES))
+	@echo $(CROSS_E2E_PACKAGES) $(filter-out licenserecon,$(PACKAGING_PACKAGES))
+
+# Of those, what its unit and end-to-end tests and the package's cross build
+# need, without the install tree's and the licences' checks.
+print-cross-e2e-packages:
+	@echo $(CROSS_E2E_PACKAGES)
 
 # The icon theme's pictures, written again from windows/traven.xpm.
 icons: $(BUILD_DIR)/build.ninja

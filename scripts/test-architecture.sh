@@ -69,11 +69,14 @@ root="$scratch/root"
 # The tests' tools run natively; the game's libraries and the libfaketime
 # that its tests preload are the architecture's. labwc and lrc are packaged
 # from Debian 13 on.
-packages="$(make -s -C "$source_dir" print-cross-test-packages | tr ' ' ','),crossbuild-essential-$arch"
+needs=print-cross-test-packages
+$lean && needs=print-cross-e2e-packages
+packages="$(make -s -C "$source_dir" "$needs" | tr ' ' ','),crossbuild-essential-$arch"
 packages="$packages,libfaketime:$arch"
 labwc=false
 if [ "$release" != bookworm ]; then
-    packages="$packages,labwc,wlr-randr,licenserecon"
+    packages="$packages,labwc,wlr-randr"
+    $lean || packages="$packages,licenserecon"
     labwc=true
 fi
 
