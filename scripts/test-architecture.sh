@@ -193,10 +193,13 @@ echo "Building and testing for $arch on $release"
 
     echo "The tree built for $arch, its tests run under qemu-user"
     cd /src
-    # Optimised as the package is, without the debug information that a
-    # third of the compiler'"'"'s time goes on and that nothing reads here.
+    # Optimised as the plain build is (-O2), without the debug information
+    # that a third of the compiler'"'"'s time goes on and that nothing reads
+    # here.
     cmake -S . -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="/cross/toolchain-$arch.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/tmp/configure.log 2>&1 ||
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+        >/tmp/configure.log 2>&1 ||
         { cat /tmp/configure.log; exit 1; }
     cmake --build build >/tmp/build.log 2>&1 || { cat /tmp/build.log; exit 1; }
     file -b build/app/traven
