@@ -101,9 +101,10 @@ find "$root/package/$tree/debian" -name '*.license' -delete
 # With network: the build dependencies for the architecture, as Debian's
 # cross builds take them, and qemu-user. From Debian 13 on, qemu-user itself
 # is built static (qemu-user-static is a transitional package); Debian 12's
-# static build is qemu-user-static. A static emulator matters: the game's
-# tests preload the architecture's libfaketime, which the host's loader
-# would otherwise try to load into qemu.
+# static build is qemu-user-static. A static emulator matters: the tests
+# preload libfaketime by a path that each loader reads as its own
+# architecture's, and a dynamically linked qemu would take this machine's
+# into itself and fake the game's clocks twice.
 echo "Installing the build dependencies for $arch and qemu-user"
 "$source_dir/scripts/in-root.sh" "$root" sh -c '
     set -e
