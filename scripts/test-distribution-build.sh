@@ -29,12 +29,16 @@ root="$scratch/root"
 
 "$source_dir/scripts/make-dist.sh" "$scratch" >/dev/null
 tarball=$(ls "$scratch"/traven-*.tar.gz)
-# The field with its continuation lines, without versions, architectures and
-# build profiles: the test tools (<!nocheck>) too, since the build runs the
-# tests.
-build_depends=$(awk '/^Build-Depends:/ { found = 1; sub(/^Build-Depends:/, ""); print; next }
-    found && /^[ \t]/ { print; next } { found = 0 }' "$source_dir/tests/packaging/debian/control" |
-    tr -d '\n' | sed 's/([^)]*)//g; s/\[[^]]*\]//g; s/<[^>]*>//g; s/[[:space:]]//g')
+# The packages that a field of a control file names (FIELD, FILE), with its
+# continuation lines, without versions, architectures and build profiles,
+# separated by commas.
+packages_of() {
+    awk -v field="$1:" '$1 == field { found = 1; sub("^" field, ""); print; next }
+        found && /^[ \t]/ { print; next } { found = 0 }' "$2" |
+        tr -d '\n' | sed 's/([^)]*)//g; s/\[[^]]*\]//g; s/<[^>]*>//g; s/[[:space:]]//g'
+}
+# The test tools (<!nocheck>) too, since the build runs the tests.
+build_depends=$(packages_of Build-Depends "$source_dir/tests/packaging/debian/control")
 
 echo "Making a $release build root with: $build_depends"
 mmdebstrap --quiet --variant=buildd --include="$build_depends" \
@@ -103,9 +107,8 @@ find "$root/build" -name LastTest.log -exec grep -h -E "(^skipped: |skipped '.*'
 # already in, since the test runs without network; dpkg-dev too, which
 # autopkgtest asks for where it is given the source as a tree.
 test_root="$scratch/test-root"
-test_depends=$(awk '/^Depends:/ { found = 1; sub(/^Depends:/, ""); print; next }
-    found && /^[ \t]/ { print; next } { found = 0 }' "$source_dir/tests/packaging/debian/tests/control" |
-    tr -d '\n' | sed 's/([^)]*)//g; s/[[:space:]]//g' | tr ',' '\n' | grep -v -x traven | paste -sd,)
+test_depends=$(packages_of Depends "$source_dir/tests/packaging/debian/tests/control" |
+    tr ',' '\n' | grep -v -x traven | paste -sd,)
 package_depends=$(dpkg-deb -f "$deb" Depends | sed 's/([^)]*)//g; s/[[:space:]]//g')
 echo "Making a clean $release root for the autopkgtest"
 mmdebstrap --quiet --variant=apt --include="autopkgtest,dpkg-dev,passwd,$test_depends,$package_depends" \

@@ -82,15 +82,23 @@ QByteArray readFile(const QString& path)
     return file.read(kLargestFile);
 }
 
+// The folders of an XDG variable's value: only absolute paths count, as
+// every XDG-aware program reads them; fallback where there is none.
 QStringList splitDirs(const QByteArray& value, const QStringList& fallback)
 {
     QStringList dirs;
     for (const QByteArray& dir : value.split(':')) {
-        // The XDG specification ignores relative paths.
         if (dir.startsWith('/'))
             dirs << QString::fromLocal8Bit(dir);
     }
     return dirs.isEmpty() ? fallback : dirs;
+}
+
+// The one folder of an XDG variable such as XDG_CONFIG_HOME, or fallback
+// where it is unset or relative.
+QString homeDir(const QByteArray& value, const QString& fallback)
+{
+    return value.startsWith('/') ? QString::fromLocal8Bit(value) : fallback;
 }
 
 } // namespace
@@ -130,16 +138,11 @@ void readLabwcThemerc(const QByteArray& text, LabwcTheme& theme)
 LabwcPlaces labwcPlaces(const std::function<QByteArray(const char*)>& environment)
 {
     const QString home = QString::fromLocal8Bit(environment("HOME"));
-    const QString configHome = QString::fromLocal8Bit(environment("XDG_CONFIG_HOME"));
-    const QString dataHome = QString::fromLocal8Bit(environment("XDG_DATA_HOME"));
     LabwcPlaces places;
-    places.configDirs << (configHome.startsWith(QLatin1Char('/'))
-                              ? configHome
-                              : home + QLatin1String("/.config"));
+    places.configDirs << homeDir(environment("XDG_CONFIG_HOME"), home + QLatin1String("/.config"));
     places.configDirs << splitDirs(environment("XDG_CONFIG_DIRS"), {QStringLiteral("/etc/xdg")});
-    places.themeDirs << (dataHome.startsWith(QLatin1Char('/'))
-                             ? dataHome
-                             : home + QLatin1String("/.local/share")) +
+    places.themeDirs << homeDir(environment("XDG_DATA_HOME"),
+                                home + QLatin1String("/.local/share")) +
                             QLatin1String("/themes");
     places.themeDirs << home + QLatin1String("/.themes");
     for (const QString& dir :

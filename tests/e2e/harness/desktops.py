@@ -7,7 +7,7 @@ at 192 dpi, or a Wayland compositor (GNOME's mutter, sway, KDE Plasma's
 kwin_wayland) with the game on its XWayland."""
 
 import os
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 
 # i3 with nothing but a font: without a configuration file it would start
@@ -82,6 +82,13 @@ class DesktopKind:
     untold_frame: tuple | None = None
 
 
+# labwc places a window's client where asked, and draws its default theme's
+# frame, a border of one pixel and a title bar of 26, untold.
+_LABWC = DesktopKind("labwc", None, size=(1280, 1024), compositor="labwc",
+                     env=(("XDG_CURRENT_DESKTOP", "labwc:wlroots"),),
+                     untold_frame=(1, 1, 27, 1), first_place=None,
+                     takes_close_requests=False)
+
 KINDS = {kind.name: kind for kind in [
     DesktopKind("openbox", ["openbox", "--sm-disable"], fullscreens_fixed_size=False),
     DesktopKind("xfwm4", ["xfwm4", "--compositor=off", "--sm-client-disable"]),
@@ -100,19 +107,13 @@ KINDS = {kind.name: kind for kind in [
     DesktopKind("sway", None, size=(1280, 1024), compositor="sway", first_place=None,
                 merges_quick_moves=True),
     DesktopKind("kde-wayland", None, size=(1280, 1024), compositor="kwin_wayland"),
-    # labwc places a window's client where asked, and draws its default
-    # theme's frame, a border of one pixel and a title bar of 26, untold.
-    DesktopKind("labwc", None, size=(1280, 1024), compositor="labwc",
-                env=(("XDG_CURRENT_DESKTOP", "labwc:wlroots"),), untold_frame=(1, 1, 27, 1),
-                first_place=None, takes_close_requests=False),
+    _LABWC,
     # labwc with a taller title bar than its default theme's, as a user's
     # theme has it: padding of 6 above and below the title makes the frame
     # above the client 39 pixels high, which labwc tells nobody.
-    DesktopKind("labwc-tall", None, size=(1280, 1024), compositor="labwc",
-                env=(("XDG_CURRENT_DESKTOP", "labwc:wlroots"),), untold_frame=(1, 1, 39, 1),
-                home_files=((".config/labwc/themerc-override",
-                             "window.titlebar.padding.height: 6\n"),),
-                first_place=None, takes_close_requests=False),
+    replace(_LABWC, name="labwc-tall", untold_frame=(1, 1, 39, 1),
+            home_files=((".config/labwc/themerc-override",
+                         "window.titlebar.padding.height: 6\n"),)),
     # Cinnamon's window manager reads cinnamon-settings-daemon's settings,
     # and takes itself for an X11 session's only where told.
     DesktopKind("cinnamon", ["muffin", "--x11", "--sm-disable"],
