@@ -10,17 +10,24 @@ set(TRAVEN_PACKAGE_MAINTAINER "The TRAVEN developers <traven@example.org>"
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME traven)
-set(CPACK_PACKAGE_VERSION ${TRAVEN_DISPLAY_VERSION})
+# A build for a numbered Debian release carries what scripts/build-package.sh
+# passes from scripts/release-suffix.sh ("~bpo12+1" on Debian 12), so that
+# upgrading Debian upgrades the game too.
+set(TRAVEN_PACKAGE_VERSION_SUFFIX "" CACHE STRING
+    "What the package's version carries after the release's, for the Debian release it is built for")
+set(CPACK_PACKAGE_VERSION ${TRAVEN_DISPLAY_VERSION}${TRAVEN_PACKAGE_VERSION_SUFFIX})
 set(CPACK_PACKAGE_CONTACT "${TRAVEN_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "click the jumping button as often as you can in 30 seconds")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "speed-clicking game with a window that jumps at every click")
 # CPack puts each line of the description on a line of its own in the
 # control file; Debian wants them within 80 columns.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "A small game of speed with its texts in Greek: you have 30 seconds to click\n"
     "one button as often as you can, while the window that holds it jumps to a\n"
     "random place on the screen at every click. At the end a second window tells\n"
-    "you how many clicks you made.")
+    "you how many clicks you made.\n"
+    "\n"
+    "It needs an X11 desktop, or a Wayland one with XWayland.")
 string(JOIN "" CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

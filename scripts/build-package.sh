@@ -7,7 +7,8 @@
 # Builds the Debian package traven_<version>_<arch>.deb in the given build
 # folder, from the source tree as it stands (committed or not): Debian's
 # layout for games and Debian's hardened build flags, as a Debian build of
-# the package would use.
+# the package would use. The version carries the suffix of the Debian
+# release it is built on (scripts/release-suffix.sh).
 #
 #     scripts/build-package.sh BUILD_DIR [TOOLCHAIN_FILE]
 #
@@ -40,7 +41,8 @@ export CFLAGS CXXFLAGS
 
 # shellcheck disable=SC2086 # no option, or two
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=None \
-    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF $cross
+    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF $cross \
+    -DTRAVEN_PACKAGE_VERSION_SUFFIX="$("$source_dir/scripts/release-suffix.sh")"
 cmake --build "$build_dir"
 cd "$build_dir"
 cpack -G DEB

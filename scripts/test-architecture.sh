@@ -97,6 +97,7 @@ mkdir "$root/src" "$root/package"
 cp -r "$source_dir/tests/packaging/debian" "$root/package/$tree/debian"
 cp "$source_dir/packaging/copyright" "$root/package/$tree/debian/copyright"
 find "$root/package/$tree/debian" -name '*.license' -delete
+"$source_dir/scripts/backport-changelog.sh" "$root/package/$tree/debian" "$root/etc/os-release"
 
 # With network: the build dependencies for the architecture, as Debian's
 # cross builds take them, and qemu-user. From Debian 13 on, qemu-user itself

@@ -59,6 +59,7 @@ build() {
     cp -r "$source_dir/tests/packaging/debian" "$root/build/$tree/debian"
     cp "$source_dir/packaging/copyright" "$root/build/$tree/debian/copyright"
     find "$root/build/$tree/debian" -name '*.license' -delete
+    "$source_dir/scripts/backport-changelog.sh" "$root/build/$tree/debian" "$root/etc/os-release"
     # As many jobs as the processors that the build may run on: by itself,
     # dpkg-buildpackage counts every processor of the machine, even those
     # that a CPU set (taskset, a container's limit) keeps it from.
@@ -118,6 +119,7 @@ cp "$deb" "$test_root/test/"
 tar -xzf "$tarball" -C "$test_root/test"
 cp -r "$source_dir/tests/packaging/debian" "$test_root/test/$tree/debian"
 find "$test_root/test/$tree/debian" -name '*.license' -delete
+"$source_dir/scripts/backport-changelog.sh" "$test_root/test/$tree/debian" "$root/etc/os-release"
 echo "Running the autopkgtest as a user without root"
 "$source_dir/scripts/in-root.sh" --no-network "$test_root" sh -c "
     useradd --create-home tester &&

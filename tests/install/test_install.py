@@ -83,6 +83,19 @@ def run(*argv, **kwargs):
     return result.stdout
 
 
+def release_suffix(os_release="/etc/os-release"):
+    """What a package built for this Debian release adds to the version: a
+    numbered release's backport suffix ("~bpo12+1"), nothing on testing and
+    unstable, so that each release's build is below the next one's."""
+    fields = {}
+    with open(os_release, encoding="utf-8") as lines:
+        for line in lines:
+            name, _, value = line.strip().partition("=")
+            fields[name] = value.strip("\"'")
+    number = fields.get("VERSION_ID", "")
+    return f"~bpo{number}+1" if fields.get("ID") == "debian" and number else ""
+
+
 def appstream_version():
     """appstreamcli's version as numbers: "AppStream version: 1.0.5" -> (1, 0, 5)."""
     words = run("appstreamcli", "--version").split()
@@ -276,7 +289,8 @@ class DebianPackage(unittest.TestCase):
         run(os.path.join(SOURCE, "scripts", "build-package.sh"), build,
             *([toolchain] if toolchain else []))
         cls.arch = run("dpkg-architecture", "-qDEB_HOST_ARCH").strip()
-        cls.package = os.path.join(build, f"traven_{cls.build.version}_{cls.arch}.deb")
+        cls.version = cls.build.version + release_suffix()
+        cls.package = os.path.join(build, f"traven_{cls.version}_{cls.arch}.deb")
 
     @classmethod
     def tearDownClass(cls):
@@ -295,7 +309,7 @@ class DebianPackage(unittest.TestCase):
 
     def test_control_fields_and_dependencies(self):
         self.assertEqual(self.field("Package"), "traven")
-        self.assertEqual(self.field("Version"), self.build.version)
+        self.assertEqual(self.field("Version"), self.version)
         self.assertEqual(self.field("Section"), "games")
         self.assertTrue(self.field("Maintainer").startswith("The TRAVEN developers <"))
         description = run("dpkg-deb", "-f", self.package, "Description").splitlines()
