@@ -120,15 +120,24 @@ tar -xzf "$tarball" -C "$test_root/test"
 cp -r "$source_dir/tests/packaging/debian" "$test_root/test/$tree/debian"
 find "$test_root/test/$tree/debian" -name '*.license' -delete
 "$source_dir/scripts/backport-changelog.sh" "$test_root/test/$tree/debian" "$root/etc/os-release"
-echo "Running the autopkgtest as a user without root"
-"$source_dir/scripts/in-root.sh" --no-network "$test_root" sh -c "
-    useradd --create-home tester &&
-    cd /test && autopkgtest --user=tester --no-built-binaries ./$(basename "$deb") ./$tree/ -- null" \
-    >"$scratch/autopkgtest.log" 2>&1 || {
-    cat "$scratch/autopkgtest.log"
-    fail "the autopkgtest failed; its log is above"
-}
-grep -E "^play +PASS" "$scratch/autopkgtest.log" >/dev/null || fail "the autopkgtest did not pass play"
+# TRAVEN_AUTOPKGTEST_RUNS runs it more than once, to find a test that
+# fails now and then; Debian's CI would block the package on such a test.
+runs="${TRAVEN_AUTOPKGTEST_RUNS:-1}"
+"$source_dir/scripts/in-root.sh" "$test_root" useradd --create-home tester
+run=1
+while [ "$run" -le "$runs" ]; do
+    echo "Running the autopkgtest as a user without root ($run of $runs)"
+    "$source_dir/scripts/in-root.sh" --no-network "$test_root" sh -c "
+        cd /test && autopkgtest --user=tester --no-built-binaries ./$(basename "$deb") ./$tree/ -- null" \
+        >"$scratch/autopkgtest.log" 2>&1 || {
+        cat "$scratch/autopkgtest.log"
+        fail "the autopkgtest failed (run $run of $runs); its log is above"
+    }
+    grep -E "^play +PASS" "$scratch/autopkgtest.log" >/dev/null ||
+        fail "the autopkgtest did not pass play (run $run of $runs)"
+    grep -E "^Ran [0-9]+ tests" "$scratch/autopkgtest.log" || true
+    run=$((run + 1))
+done
 echo "autopkgtest's summary:"
 sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$scratch/autopkgtest.log"
 
