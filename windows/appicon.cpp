@@ -4,6 +4,7 @@
 
 #include "appicon.h"
 
+#include <QImage>
 #include <QPixmap>
 
 namespace traven {
@@ -13,7 +14,12 @@ namespace {
 
 QIcon appIcon()
 {
-    return QIcon(QPixmap(traven_xpm));
+    const QImage picture(traven_xpm);
+    QIcon icon;
+    for (const int size : {32, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(
+            picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    return icon;
 }
 
 } // namespace traven

@@ -8,7 +8,9 @@
 
 namespace traven {
 
-// The program's 32 x 32 icon, also the main window's.
+// The program's icon, also the main window's: the 32 x 32 picture, and the
+// same picture at 64 and 128 pixels with each pixel a square, as the icon
+// theme installs it, so that a taskbar on a high-density screen shows it sharp.
 QIcon appIcon();
 
 } // namespace traven

@@ -12,10 +12,11 @@
 
 namespace {
 
-// The picture that the window shows, as the icon theme's files must repeat it.
-QImage windowIcon()
+// The picture that the window shows at a size, as the icon theme's files
+// must repeat it.
+QImage windowIcon(int size = 32)
 {
-    return traven::appIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
+    return traven::appIcon().pixmap(size, size).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QString iconFile(const QString& name)
@@ -58,6 +59,8 @@ private slots:
     void themePicturesRepeatTheWindowsIconPixelForPixel_data();
     void themePicturesRepeatTheWindowsIconPixelForPixel();
     void scalablePictureIsTheSameSquares();
+    void windowOffersEverySizeOfTheTheme_data();
+    void windowOffersEverySizeOfTheTheme();
 };
 
 void TestAppIcon::themePicturesRepeatTheWindowsIconPixelForPixel_data()
@@ -86,6 +89,22 @@ void TestAppIcon::themePicturesRepeatTheWindowsIconPixelForPixel()
 void TestAppIcon::scalablePictureIsTheSameSquares()
 {
     QCOMPARE(rasterised(iconFile(QStringLiteral("scalable.svg"))), windowIcon());
+}
+
+void TestAppIcon::windowOffersEverySizeOfTheTheme_data()
+{
+    themePicturesRepeatTheWindowsIconPixelForPixel_data();
+}
+
+// The window manager takes each size the icon has as it stands (the window's
+// _NET_WM_ICON), so each must be there and be the theme's picture.
+void TestAppIcon::windowOffersEverySizeOfTheTheme()
+{
+    QFETCH(int, size);
+    QVERIFY(traven::appIcon().availableSizes().contains(QSize(size, size)));
+    const QImage theme = QImage(iconFile(QStringLiteral("%1x%1.png").arg(size)))
+                             .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(windowIcon(size), theme);
 }
 
 QTEST_MAIN(TestAppIcon)
