@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <utility>
 
@@ -28,6 +29,11 @@ QScreen& primaryMonitor()
 {
     return *QGuiApplication::primaryScreen();
 }
+
+// How often, and how many times, the frame of the window just opened is
+// looked for: a desktop that draws none (i3) never tells of one.
+constexpr int kFrameLookIntervalMs = 20;
+constexpr int kFrameLooks = 100;
 
 } // namespace
 
@@ -89,6 +95,33 @@ QPoint& QtGamePlatform::pendingMove()
     return pendingMove_->offset;
 }
 
+void QtGamePlatform::useWindowSystem(WindowSystem& windowSystem)
+{
+    windowSystem_ = &windowSystem;
+    auto* look = new QTimer(&form1_);
+    look->setInterval(kFrameLookIntervalMs);
+    QObject::connect(look, &QTimer::timeout, &form1_, [this, look, looks = 0]() mutable {
+        if (jumped_ || keepOpeningFrameInside() || ++looks == kFrameLooks)
+            look->deleteLater();
+    });
+    look->start();
+}
+
+bool QtGamePlatform::keepOpeningFrameInside()
+{
+    const QMargins frame = windowSystem_->frameMargins(form1_);
+    if (frame.isNull())
+        return false;
+    const QScreen& monitor = primaryMonitor();
+    const QPoint corner = form1_.geometry().topLeft() - QPoint(frame.left(), frame.top());
+    const QPoint kept =
+        placeFrame(corner - monitor.geometry().topLeft(), form1_.size().grownBy(frame),
+                   monitor.geometry(), monitor.availableGeometry());
+    if (kept != corner)
+        windowSystem_->moveFrameTo(form1_, kept);
+    return true;
+}
+
 void QtGamePlatform::setLeft(float twips)
 {
     pendingMove().setX(twipsToPixels(twips, form1_.logicalDpiX()));
@@ -104,6 +137,7 @@ void QtGamePlatform::commitMove()
     if (!pendingMove_)
         return;
     const PendingMove move = *std::exchange(pendingMove_, std::nullopt);
+    jumped_ = true;
     const QScreen& monitor = primaryMonitor();
     const QSize frame = form1_.size().grownBy(move.frame);
     windowSystem_->moveFrameTo(

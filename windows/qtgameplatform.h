@@ -36,8 +36,11 @@ public:
     float nextRandom() override;
 
     // The desktop's way of moving the main window, handed over once it is
-    // shown, before the first click can come.
-    void useWindowSystem(WindowSystem& windowSystem) { windowSystem_ = &windowSystem; }
+    // shown, before the first click can come. The window opened kept on the
+    // monitor by its client area alone, as its frame is known only once the
+    // desktop has framed it: once it is, a frame that crosses an edge of the
+    // monitor's available area is moved inside, unless a jump came first.
+    void useWindowSystem(WindowSystem& windowSystem);
 
     // The click sets the left edge, then the top edge; the window makes one
     // jump to both once the click is handled, so it is never seen half-moved
@@ -47,6 +50,8 @@ public:
 private:
     Form2& existingForm2() const;
     QPoint& pendingMove();
+    // Whether the frame was known, and the window then kept inside.
+    bool keepOpeningFrameInside();
 
     Form1& form1_;
     Form2Instance& form2_;
@@ -60,6 +65,7 @@ private:
         QMargins frame;
     };
     std::optional<PendingMove> pendingMove_;
+    bool jumped_ = false;
     WindowSystem* windowSystem_ = nullptr;
 };
 

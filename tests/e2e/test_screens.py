@@ -55,14 +55,16 @@ class Screens(unittest.TestCase):
         desktop = enter_desktop(self, accessibility=True, size=size, desktop=desktop)
         game = desktop.start_game(faketime="+0 x0.1")
         width, height = size
-        # It opens with its client area and its title bar on the screen: the
-        # frame's other sides are not known until the window manager has
-        # framed it.
+        # It opens with its client area on the screen, and once the window
+        # manager has framed it, the whole frame.
         x, y = desktop.windows.client_origin(game.form1)
         client_width, client_height = texts.FORM1_CLIENT_SIZE
         self.assertTrue(0 <= x and x + client_width <= width and y + client_height <= height,
                         (x, y))
-        self.assertGreaterEqual(desktop.windows.frame_origin(game.form1)[1], 0)
+        game.wait_until_still(0.3)
+        x, y, frame_width, frame_height = desktop.windows.frame_rect(game.form1)
+        self.assertTrue(0 <= x and x + frame_width <= width and 0 <= y
+                        and y + frame_height <= height, (x, y, frame_width, frame_height))
         # On 320x240 half the jumps stop at the screen's far corner, where the
         # last one may have stopped too.
         frames = frames_after_clicks(desktop, game, always_jumps=width >= 640)
