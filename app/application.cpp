@@ -11,6 +11,7 @@
 #include "errorreport.h"
 #include "keyrepeat.h"
 #include "platformchoice.h"
+#include "twips.h"
 #include "windowinstances.h"
 
 #include <QApplication>
@@ -88,6 +89,7 @@ int runApplication(int argc, char* argv[], const std::function<void(WindowInstan
     choosePlatform();
     holdBackBridgeNotices();
     auto opening = std::make_unique<DisplayOpening>(display);
+    scaleByWholeFactors();
     QApplication app(argc, argv);
     opening.reset();
     if (const std::string error = leftoverArguments(); !error.empty())

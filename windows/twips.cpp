@@ -4,6 +4,7 @@
 
 #include "twips.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <cmath>
@@ -17,6 +18,12 @@ constexpr double kTwipsPerInch = 1440.0;
 int twipsToPixels(double twips, double dotsPerInch)
 {
     return static_cast<int>(std::floor(twips * dotsPerInch / kTwipsPerInch));
+}
+
+void scaleByWholeFactors()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 
 QRect toPixels(const TwipsRect& bounds, const QWidget& widget)

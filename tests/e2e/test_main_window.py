@@ -55,8 +55,15 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         hints = form1.get_wm_normal_hints()
         self.assertEqual((hints.min_width, hints.min_height), size)
         self.assertEqual((hints.max_width, hints.max_height), size)
-        icon = form1.get_full_property(windows.atom("_NET_WM_ICON"), X.AnyPropertyType)
-        self.assertEqual(list(icon.value[:2]), [32, 32])
+        icon = form1.get_full_property(windows.atom("_NET_WM_ICON"), X.AnyPropertyType).value
+        sizes, at = [], 0
+        while at < len(icon):  # width, height, then width x height pixels, for each
+            sizes.append((icon[at], icon[at + 1]))
+            at += 2 + icon[at] * icon[at + 1]
+        # Qt offers each size of the icon at the screen's scale, as big as the
+        # icon has it: 32, 64 and 128 pixels, and 64, 128 and 128 at 192 dpi.
+        scale = self.desktop.scale
+        self.assertEqual(sizes, [(min(side * scale, 128),) * 2 for side in (32, 64, 128)])
         self.assertEqual(self.game.form1_texts(), texts.FORM1_AT_START)
         # What the X server shows: green window, orange button, red prompt.
         image = None

@@ -107,13 +107,14 @@ class Desktop:
 
     @property
     def scale(self):
-        """Device pixels to the toolkit's device-independent pixels: 2 at
-        192 dpi, 1 at 96 dpi and below."""
+        """Device pixels to the toolkit's device-independent pixels, the
+        density over 96 dpi rounded down: 1 up to 191 dpi, 2 at 192."""
         return max(1, self.kind.dpi // 96)
 
     def device(self, *pixels):
-        """Pixels at 96 dpi in the display's pixels at its resolution,
-        rounded down as the game rounds twips."""
+        """Pixels at 96 dpi (15 twips each) in the display's pixels at its
+        density, rounded down as the game rounds twips: 123 is 184 at 144
+        dpi (1845 twips, 184.5 pixels)."""
         return tuple(value * self.kind.dpi // 96 for value in pixels)
 
     def __enter__(self):

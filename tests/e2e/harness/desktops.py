@@ -101,6 +101,10 @@ KINDS = {kind.name: kind for kind in [
     DesktopKind("i3", ["i3", "-c", "{config}"], config=I3_CONFIG, first_place="frame"),
     DesktopKind("hidpi", ["openbox", "--sm-disable"], dpi=192, size=(1600, 1200),
                 fullscreens_fixed_size=False),
+    # A laptop's 150 %: 1.5 device pixels to the 96 dpi pixel, where every
+    # size and place falls between whole pixels.
+    DesktopKind("dpi144", ["openbox", "--sm-disable"], dpi=144, size=(1200, 900),
+                fullscreens_fixed_size=False),
     DesktopKind("gnome-wayland", None, size=(1280, 1024), compositor="mutter",
                 fullscreens_fixed_size=False),
     # sway centres a new floating window, wherever it asks to be.
