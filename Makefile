@@ -9,6 +9,9 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-asan
 RELEASE_DIR ?= build-release
 PACKAGE_DIR ?= build-package
+FUZZ_DIR ?= build-fuzz
+# How long `make fuzz` runs each fuzz target, in seconds.
+FUZZ_SECONDS ?= 600
 PREFIX ?= /usr/local
 # More settings for CMake, such as -DCMAKE_COMPILE_WARNING_AS_ERROR=ON.
 CMAKE_FLAGS ?=
@@ -60,12 +63,14 @@ PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream appstream-compo
 	$(shell apt-cache show licenserecon >/dev/null 2>&1 && echo licenserecon)
 TEST_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
 BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev libxtst-dev
+# The fuzz targets: clang, with libFuzzer's runtime and the sanitizers'.
+FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
 
 # The end-to-end harness, for the scripts that drive the game outside CTest.
 HARNESS := PYTHONPATH=$(CURDIR)/tests/e2e PYTHONDONTWRITEBYTECODE=1
 
 .PHONY: all build run check test test-install test-desktops package dist install uninstall screenshot \
-	bench clean format print-test-packages print-ci-packages print-cross-test-packages \
+	bench fuzz clean format print-test-packages print-ci-packages print-cross-test-packages \
 	print-cross-e2e-packages icons
 
 all: build
@@ -128,6 +133,12 @@ bench:
 	cmake --build $(RELEASE_DIR)
 	$(HARNESS) bench/run_bench.py $(RELEASE_DIR) bench/results.md
 
+# The readers of what the game does not control, sway's replies and the
+# command line, fuzzed for FUZZ_SECONDS each.
+fuzz:
+	@scripts/install-deps.sh $(FUZZ_PACKAGES)
+	scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 # The package has a build of its own, with Debian's layout and build flags.
 package:
 	@scripts/install-deps.sh $(BUILD_PACKAGES) $(PACKAGING_PACKAGES)
@@ -175,10 +186,10 @@ icons: $(BUILD_DIR)/build.ninja
 
 # Every package that the targets above install, for CI to install at once.
 print-ci-packages:
-	@echo $(TEST_PACKAGES) $(DESKTOP_MATRIX_PACKAGES) $(PACKAGING_PACKAGES)
+	@echo $(TEST_PACKAGES) $(DESKTOP_MATRIX_PACKAGES) $(PACKAGING_PACKAGES) $(FUZZ_PACKAGES)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR) $(PACKAGE_DIR) $(FUZZ_DIR)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
