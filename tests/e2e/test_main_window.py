@@ -18,11 +18,6 @@ MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 8, 16, 32
 MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 32, 64
 
 
-def last_pixel(range_twips, dpi):
-    """The largest whole pixel of a move below range_twips: rounded down."""
-    return int((range_twips - 0.0005) * dpi / 1440)
-
-
 class MainWindowOnTheDesktop(unittest.TestCase):
     def setUp(self):
         self.desktop = enter_desktop(self, accessibility=True)
@@ -68,11 +63,13 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         # What the X server shows: green window, orange button, red prompt.
         image = None
 
-        def pixel(x, y):
-            x, y = self.desktop.device(x, y)
+        def device_pixel(x, y):
             offset = (y * size[0] + x) * 4
             blue, green, red = image.data[offset:offset + 3]
             return (red, green, blue)
+
+        def pixel(x, y):
+            return device_pixel(*self.desktop.device(x, y))
 
         def painted():
             nonlocal image
@@ -81,6 +78,18 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         self.game.wait_for(painted, what="the main window painted")
         self.assertEqual(pixel(14, 20), (255, 192, 128))
         self.assertEqual(pixel(19, 43), (255, 0, 0))
+        # Each control ends where its own place and size end, each rounded
+        # as the rule rounds them: its first and last pixels across its
+        # middle are its own, the next ones out the window's green.
+        green = (0, 255, 0)
+        for name, bounds in texts.FORM1_CONTROLS.items():
+            left, top, width, height = self.desktop.device(*bounds)
+            middle = (left + width // 2, top + height // 2)
+            edges = {"left": (left, middle[1], -1, 0), "right": (left + width - 1, middle[1], 1, 0),
+                     "top": (middle[0], top, 0, -1), "bottom": (middle[0], top + height - 1, 0, 1)}
+            for edge, (x, y, dx, dy) in edges.items():
+                self.assertNotEqual(device_pixel(x, y), green, f"{name}'s {edge} edge")
+                self.assertEqual(device_pixel(x + dx, y + dy), green, f"beyond {name}'s {edge} edge")
 
     def test_keeps_the_start_second_out_of_sight_when_shown_fullscreen(self):
         windows, form1, scale = self.desktop.windows, self.game.form1, self.desktop.scale
@@ -125,7 +134,7 @@ class MainWindowOnTheDesktop(unittest.TestCase):
 
     def test_every_click_jumps_inside_the_area_and_counts(self):
         desktop = self.desktop
-        right, bottom = last_pixel(8000, desktop.dpi), last_pixel(6000, desktop.dpi)
+        right, bottom = desktop.farthest_jump()
         clicks = 200
         cells = set()
         for _ in range(clicks):
@@ -134,7 +143,7 @@ class MainWindowOnTheDesktop(unittest.TestCase):
             # on a whole pixel of the game's own 96 dpi (at 192 dpi, an even
             # device pixel, whatever the width of the frame's border).
             self.assertTrue(0 <= x <= right and 0 <= y <= bottom, (x, y))
-            self.assertEqual((x % desktop.scale, y % desktop.scale), (0, 0), (x, y))
+            self.assertTrue(desktop.on_whole_pixel(x) and desktop.on_whole_pixel(y), (x, y))
             cells.add((x * 4 // (right + 1), y * 4 // (bottom + 1)))
         # The places spread over the whole area: every one of 4 x 4 cells.
         self.assertEqual(len(cells), 16, sorted(cells))
@@ -179,7 +188,7 @@ class MainWindowOnTheDesktop(unittest.TestCase):
             self.game.wait_until_still(0.3)
             count_moves()
             self.assertLessEqual(moves, presses)
-            right, bottom = last_pixel(8000, desktop.dpi), last_pixel(6000, desktop.dpi)
+            right, bottom = desktop.farthest_jump()
             left, top = self.game.click_button()  # and the game goes on jumping
             self.assertTrue(0 <= left <= right and 0 <= top <= bottom, (left, top))
             return

@@ -85,6 +85,11 @@ def program_command(binary, *args):
     return [binary, *args]
 
 
+def nearest(value):
+    """A length rounded to the nearest whole pixel, halves up, as Qt rounds."""
+    return int(value + 0.5) if value >= 0 else -int(-value + 0.5)
+
+
 class Desktop:
     """Started on entering, stopped on leaving, also when a test fails; a
     desktop that cannot start raises DesktopUnavailable, naming itself.
@@ -107,15 +112,31 @@ class Desktop:
 
     @property
     def scale(self):
-        """Device pixels to the toolkit's device-independent pixels, the
-        density over 96 dpi rounded down: 1 up to 191 dpi, 2 at 192."""
-        return max(1, self.kind.dpi // 96)
+        """Device pixels to the toolkit's device-independent pixels: the
+        density over 96 dpi rounded down (1 up to 191 dpi, 2 at 192), times
+        the scale factor forced on Qt."""
+        return max(1, self.kind.dpi // 96) * self.kind.scale_factor
 
     def device(self, *pixels):
-        """Pixels at 96 dpi (15 twips each) in the display's pixels at its
-        density, rounded down as the game rounds twips: 123 is 184 at 144
-        dpi (1845 twips, 184.5 pixels)."""
-        return tuple(value * self.kind.dpi // 96 for value in pixels)
+        """Pixels at 96 dpi (15 twips each) in the display's pixels: at its
+        density, rounded down as the game rounds twips (123 is 184 at 144
+        dpi: 1845 twips, 184.5 pixels); a scale factor forced on Qt then
+        multiplies them, and Qt rounds to the nearest (123 is 185 at 1.5)."""
+        return tuple(nearest(value * self.kind.dpi // 96 * self.kind.scale_factor)
+                     for value in pixels)
+
+    def farthest_jump(self):
+        """The farthest place of a jump's frame corner, in the display's
+        pixels: the last whole pixel below 8000 and 6000 twips at the game's
+        own density, scaled."""
+        density = self.kind.dpi / max(1, self.kind.dpi // 96)
+        return tuple(nearest(int((twips - 0.0005) * density / 1440) * self.scale)
+                     for twips in (8000, 6000))
+
+    def on_whole_pixel(self, place):
+        """Whether a place in the display's pixels is where Qt puts a whole
+        pixel of the game's own (at 192 dpi, an even one)."""
+        return nearest(round(place / self.scale) * self.scale) == place
 
     def __enter__(self):
         try:

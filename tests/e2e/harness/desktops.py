@@ -35,6 +35,9 @@ class DesktopKind:
     # "{config}" in it stands for a file in the session that holds config.
     window_manager: list | None
     dpi: int = 96
+    # The scale factor that the player forces on Qt (QT_SCALE_FACTOR), which
+    # multiplies the game's pixels after the density has made them.
+    scale_factor: float = 1.0
     size: tuple = (1024, 768)
     # The Wayland compositor, with XWayland for the game: one of
     # compositors.COMPOSITORS, or None for an X server of its own (Xvfb).
@@ -105,6 +108,9 @@ KINDS = {kind.name: kind for kind in [
     # size and place falls between whole pixels.
     DesktopKind("dpi144", ["openbox", "--sm-disable"], dpi=144, size=(1200, 900),
                 fullscreens_fixed_size=False),
+    # The same 150 % forced on Qt by the player, at 96 dpi.
+    DesktopKind("scale150", ["openbox", "--sm-disable"], scale_factor=1.5, size=(1200, 900),
+                env=(("QT_SCALE_FACTOR", "1.5"),), fullscreens_fixed_size=False),
     DesktopKind("gnome-wayland", None, size=(1280, 1024), compositor="mutter",
                 fullscreens_fixed_size=False),
     # sway centres a new floating window, wherever it asks to be.

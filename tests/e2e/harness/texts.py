@@ -31,3 +31,6 @@ FORM1_CLIENT_SIZE = (123, 112)
 FORM2_CLIENT_SIZE = (287, 180)
 # command1's middle within the main window's client area.
 BUTTON_CENTRE = (8 + 105 // 2, 8 + 25 // 2)
+# Controls of the main window within its client area, as left, top, width
+# and height: command1 and the red Label1.
+FORM1_CONTROLS = {"command1": (8, 8, 105, 25), "Label1": (16, 40, 89, 33)}
