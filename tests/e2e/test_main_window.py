@@ -92,7 +92,7 @@ class MainWindowOnTheDesktop(unittest.TestCase):
                 self.assertEqual(device_pixel(x + dx, y + dy), green, f"beyond {name}'s {edge} edge")
 
     def test_keeps_the_start_second_out_of_sight_when_shown_fullscreen(self):
-        windows, form1, scale = self.desktop.windows, self.game.form1, self.desktop.scale
+        windows, form1 = self.desktop.windows, self.game.form1
         self.game.click_button()  # a game runs: the hidden label holds its start second
         designed = self.desktop.device(*texts.FORM1_CLIENT_SIZE)
 
@@ -114,11 +114,13 @@ class MainWindowOnTheDesktop(unittest.TestCase):
                                     0xFFFFFFFF).data
             blue_green_red = {bytes(image[i:i + 3]) for i in range(0, len(image), 4)}
             self.assertEqual(blue_green_red, {bytes((0, 255, 0))})
-        # Nor does a screen reader find the label within the window. Qt gives
-        # places on the accessibility bus in its device-independent pixels.
-        controls = self.desktop.reader.controls(self.game.proc.pid, texts.FORM1)
+        # Nor does a screen reader find the label within the window: below
+        # its height, both in the units that Qt gives the accessibility bus
+        # (its device-independent pixels, not the screen's, at 192 dpi).
+        reader, pid = self.desktop.reader, self.game.proc.pid
+        controls = reader.controls(pid, texts.FORM1)
         lowest = max((c for c in controls if c["role"] == "label"), key=lambda c: c["y"])
-        self.assertGreaterEqual(lowest["y"] * scale, height)
+        self.assertGreaterEqual(lowest["y"], reader.window_size(pid, texts.FORM1)[1])
 
     def test_offers_minimize_and_close_but_no_maximize(self):
         windows = self.desktop.windows

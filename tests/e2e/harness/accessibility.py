@@ -52,6 +52,11 @@ class AccessibilityReader:
         role, name, x and y within the window; None while there is none."""
         return self._ask(f"CONTROLS {pid} {title}")
 
+    def window_size(self, pid, title):
+        """The width and height of the process's window of that title, in the
+        same units as its controls' places; None while there is none."""
+        return self._ask(f"SIZE {pid} {title}")
+
     def all_texts(self, pid, title):
         """For every window of that title, all the texts it holds."""
         return self._ask(f"ALL {pid} {title}")

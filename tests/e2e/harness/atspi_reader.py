@@ -9,7 +9,11 @@ standard input with one JSON line:
     CONTROLS PID TITLE  the first such window's controls, each as its role,
                         name and place within the window, or null while
                         there is none
-    ALL PID TITLE       for every such window, the names of all it holds"""
+    SIZE PID TITLE      the first such window's width and height, or null
+    ALL PID TITLE       for every such window, the names of all it holds
+
+Places and sizes are in the units that the toolkit gives the bus: Qt up to
+6.8 at least gives its device-independent pixels, not the screen's."""
 
 import json
 import sys
@@ -54,6 +58,10 @@ def answer(request):
         return [names_within(window) for window in windows]
     if kind == "CONTROLS":
         return [control(child) for child in windows[0] if child is not None] if windows else None
+    if kind == "SIZE":
+        # On the screen: Qt 6.4 gives the window's size wrong within the window.
+        extents = windows[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS) if windows else None
+        return [extents.width, extents.height] if extents else None
     raise ValueError(f"unknown request {kind!r}")
 
 
