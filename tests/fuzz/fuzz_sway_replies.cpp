@@ -130,6 +130,8 @@ public:
         connection_->focusWindow(window);
         asked(false, "[id=" + std::to_string(window) + "] focus");
     }
+    std::size_t unanswered() const { return unanswered_.size(); }
+
     // What the commands asked for since the last check must have gone out,
     // each whole and well formed, and nothing else.
     void checkSent()
@@ -316,11 +318,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            std::string(reinterpret_cast<const char*>(numbers), sizeof numbers));
             break;
         }
-        case 6: { // moves in a row, unanswered, seen a few at a time: the
-                  // socket's buffer holds some hundred messages
-            for (int count = (script.byte() + 1) * 8; count > 0; --count) {
-                exchange.move(1, count, count);
-                if (count % 32 == 0)
+        case 6: { // moves in a row, unanswered: a few, or, for one value
+                  // alone, as it costs a thousand sends, as many as bring the
+                  // unanswered commands to the most the game waits for; seen
+                  // a few at a time, as the socket holds some hundred
+            const std::uint8_t many = script.byte();
+            const std::size_t count =
+                many == 0xff ? kMostUnanswered - exchange.unanswered() : many % 16 + 1;
+            for (std::size_t move = 1; move <= count; ++move) {
+                exchange.move(1, static_cast<int>(move), static_cast<int>(move));
+                if (move % 32 == 0)
                     exchange.checkSent();
             }
             exchange.checkSent();
