@@ -82,15 +82,26 @@ void QtGamePlatform::setCaption(Caption which, const std::string& text)
     }
 }
 
+QPoint QtGamePlatform::frameOffset(const QMargins& frame) const
+{
+    return form1_.geometry().topLeft() - QPoint(frame.left(), frame.top()) -
+           primaryMonitor().geometry().topLeft();
+}
+
+QPoint QtGamePlatform::placedOnMonitor(QPoint offset, const QMargins& frame) const
+{
+    const QScreen& monitor = primaryMonitor();
+    return placeFrame(offset, form1_.size().grownBy(frame), monitor.geometry(),
+                      monitor.availableGeometry());
+}
+
 QPoint& QtGamePlatform::pendingMove()
 {
     // Left and Top are those of the frame's outer corner, from the primary
     // monitor's top-left corner.
     if (!pendingMove_) {
         const QMargins frame = windowSystem_->frameMargins(form1_);
-        pendingMove_ = PendingMove{form1_.geometry().topLeft() - QPoint(frame.left(), frame.top()) -
-                                       primaryMonitor().geometry().topLeft(),
-                                   frame};
+        pendingMove_ = PendingMove{frameOffset(frame), frame};
     }
     return pendingMove_->offset;
 }
@@ -112,12 +123,9 @@ bool QtGamePlatform::keepOpeningFrameInside()
     const QMargins frame = windowSystem_->frameMargins(form1_);
     if (frame.isNull())
         return false;
-    const QScreen& monitor = primaryMonitor();
-    const QPoint corner = form1_.geometry().topLeft() - QPoint(frame.left(), frame.top());
-    const QPoint kept =
-        placeFrame(corner - monitor.geometry().topLeft(), form1_.size().grownBy(frame),
-                   monitor.geometry(), monitor.availableGeometry());
-    if (kept != corner)
+    const QPoint offset = frameOffset(frame);
+    const QPoint kept = placedOnMonitor(offset, frame);
+    if (kept != primaryMonitor().geometry().topLeft() + offset)
         windowSystem_->moveFrameTo(form1_, kept);
     return true;
 }
@@ -138,10 +146,7 @@ void QtGamePlatform::commitMove()
         return;
     const PendingMove move = *std::exchange(pendingMove_, std::nullopt);
     jumped_ = true;
-    const QScreen& monitor = primaryMonitor();
-    const QSize frame = form1_.size().grownBy(move.frame);
-    windowSystem_->moveFrameTo(
-        form1_, placeFrame(move.offset, frame, monitor.geometry(), monitor.availableGeometry()));
+    windowSystem_->moveFrameTo(form1_, placedOnMonitor(move.offset, move.frame));
 }
 
 void QtGamePlatform::showForm2()

@@ -50,6 +50,12 @@ public:
 private:
     Form2& existingForm2() const;
     QPoint& pendingMove();
+    // Where the main window's frame, as wide as given, has its outer corner
+    // now, from the primary monitor's top-left corner.
+    QPoint frameOffset(const QMargins& frame) const;
+    // Where that corner goes on the screen for a move to offset: kept inside
+    // the primary monitor's available area (frameplacement.h).
+    QPoint placedOnMonitor(QPoint offset, const QMargins& frame) const;
     // Whether the frame was known, and the window then kept inside.
     bool keepOpeningFrameInside();
 
