@@ -12,8 +12,8 @@ standard input with one JSON line:
     SIZE PID TITLE      the first such window's width and height, or null
     ALL PID TITLE       for every such window, the names of all it holds
 
-Places and sizes are in the units that the toolkit gives the bus: Qt up to
-6.8 at least gives its device-independent pixels, not the screen's."""
+Places and sizes are in the units that the toolkit gives the bus: Qt 6.4,
+6.8 and 6.11 give their device-independent pixels, not the screen's."""
 
 import json
 import sys

@@ -111,11 +111,16 @@ class Desktop:
         return self.kind.dpi
 
     @property
+    def _whole_factor(self):
+        # The factor by which the game has Qt scale: the density over 96 dpi
+        # rounded down, 1 up to 191 dpi, 2 at 192.
+        return max(1, self.kind.dpi // 96)
+
+    @property
     def scale(self):
         """Device pixels to the toolkit's device-independent pixels: the
-        density over 96 dpi rounded down (1 up to 191 dpi, 2 at 192), times
-        the scale factor forced on Qt."""
-        return max(1, self.kind.dpi // 96) * self.kind.scale_factor
+        whole factor of the density, times the scale factor forced on Qt."""
+        return self._whole_factor * self.kind.scale_factor
 
     def device(self, *pixels):
         """Pixels at 96 dpi (15 twips each) in the display's pixels: at its
@@ -129,7 +134,7 @@ class Desktop:
         """The farthest place of a jump's frame corner, in the display's
         pixels: the last whole pixel below 8000 and 6000 twips at the game's
         own density, scaled."""
-        density = self.kind.dpi / max(1, self.kind.dpi // 96)
+        density = self.kind.dpi / self._whole_factor
         return tuple(nearest(int((twips - 0.0005) * density / 1440) * self.scale)
                      for twips in (8000, 6000))
 

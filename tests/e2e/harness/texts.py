@@ -29,8 +29,9 @@ FORM1_AT_START = {"command1": "0", "Label1": PROMPT, "Label2": START_SECOND_AT_S
 FORM1_CLIENT_ORIGIN = (317, 270)
 FORM1_CLIENT_SIZE = (123, 112)
 FORM2_CLIENT_SIZE = (287, 180)
-# command1's middle within the main window's client area.
-BUTTON_CENTRE = (8 + 105 // 2, 8 + 25 // 2)
 # Controls of the main window within its client area, as left, top, width
 # and height: command1 and the red Label1.
 FORM1_CONTROLS = {"command1": (8, 8, 105, 25), "Label1": (16, 40, 89, 33)}
+# command1's middle within the main window's client area.
+_LEFT, _TOP, _WIDTH, _HEIGHT = FORM1_CONTROLS["command1"]
+BUTTON_CENTRE = (_LEFT + _WIDTH // 2, _TOP + _HEIGHT // 2)
