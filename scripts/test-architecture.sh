@@ -94,10 +94,7 @@ tree="traven-$version"
 mkdir "$root/src" "$root/package"
 "$source_dir/scripts/source-tree.sh" | tar -xf - -C "$root/src"
 "$source_dir/scripts/source-tree.sh" "$tree" | tar -xf - -C "$root/package"
-cp -r "$source_dir/tests/packaging/debian" "$root/package/$tree/debian"
-cp "$source_dir/packaging/copyright" "$root/package/$tree/debian/copyright"
-find "$root/package/$tree/debian" -name '*.license' -delete
-"$source_dir/scripts/backport-changelog.sh" "$root/package/$tree/debian" "$root/etc/os-release"
+"$source_dir/scripts/packager-debian.sh" "$root/package/$tree" "$root/etc/os-release"
 
 # With network: the build dependencies for the architecture, as Debian's
 # cross builds take them, and qemu-user. From Debian 13 on, qemu-user itself

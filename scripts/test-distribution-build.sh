@@ -56,10 +56,7 @@ build() {
     mkdir "$root/build"
     tar -xzf "$tarball" -C "$root/build"
     tree=$(basename "$tarball" .tar.gz)
-    cp -r "$source_dir/tests/packaging/debian" "$root/build/$tree/debian"
-    cp "$source_dir/packaging/copyright" "$root/build/$tree/debian/copyright"
-    find "$root/build/$tree/debian" -name '*.license' -delete
-    "$source_dir/scripts/backport-changelog.sh" "$root/build/$tree/debian" "$root/etc/os-release"
+    "$source_dir/scripts/packager-debian.sh" "$root/build/$tree" "$root/etc/os-release"
     # As many jobs as the processors that the build may run on: by itself,
     # dpkg-buildpackage counts every processor of the machine, even those
     # that a CPU set (taskset, a container's limit) keeps it from.
@@ -117,9 +114,7 @@ mmdebstrap --quiet --variant=apt --include="autopkgtest,dpkg-dev,passwd,$test_de
 mkdir "$test_root/test"
 cp "$deb" "$test_root/test/"
 tar -xzf "$tarball" -C "$test_root/test"
-cp -r "$source_dir/tests/packaging/debian" "$test_root/test/$tree/debian"
-find "$test_root/test/$tree/debian" -name '*.license' -delete
-"$source_dir/scripts/backport-changelog.sh" "$test_root/test/$tree/debian" "$root/etc/os-release"
+"$source_dir/scripts/packager-debian.sh" "$test_root/test/$tree" "$root/etc/os-release"
 # TRAVEN_AUTOPKGTEST_RUNS runs it more than once, to find a test that
 # fails now and then; Debian's CI would block the package on such a test.
 runs="${TRAVEN_AUTOPKGTEST_RUNS:-1}"
