@@ -25,7 +25,10 @@ DIST_DIR ?= .
 # the README's.
 SCREENSHOT ?= $(BUILD_DIR)/screenshot.png
 
-BUILD_PACKAGES := cmake ninja-build g++ qt6-base-dev libx11-dev fonts-dejavu-core
+# Qt's translation tools (lupdate, lrelease) and their CMake package compile
+# the Greek texts around the game.
+BUILD_PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libx11-dev \
+	fonts-dejavu-core
 # A private X server with a window manager, for `make run` without a display.
 VIRTUAL_DISPLAY_PACKAGES := xvfb xauth openbox
 # The end-to-end tests drive the game on a private X server through XTest,

@@ -11,10 +11,13 @@
 #include "errorreport.h"
 #include "keyrepeat.h"
 #include "platformchoice.h"
+#include "translation.h"
 #include "twips.h"
+#include "usagetext.h"
 #include "windowinstances.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <cstdio>
@@ -28,14 +31,19 @@ namespace {
 
 constexpr int kUsageExitStatus = 2;
 
-int refuseCommandLine(const std::string& error)
+void write(std::FILE* stream, const QString& text)
 {
-    std::fprintf(stderr, "traven: %s\nTry 'traven --help' for more information.\n", error.c_str());
+    std::fputs(text.toUtf8().constData(), stream);
+}
+
+int refuseCommandLine(const UsageError& error)
+{
+    write(stderr, usageErrorText(error));
     return kUsageExitStatus;
 }
 
 // What Qt left of the command line once it took its own options.
-std::string leftoverArguments()
+UsageError leftoverArguments()
 {
     const QStringList arguments = QCoreApplication::arguments();
     std::vector<std::string> texts;
@@ -50,7 +58,7 @@ int answerCommandLine(const CommandLine& command)
 {
     switch (command.action) {
     case CommandLine::Action::Help:
-        std::fputs(usage().c_str(), stdout);
+        write(stdout, usageText());
         return 0;
     case CommandLine::Action::Version:
         std::printf("traven %s\n", TRAVEN_DISPLAY_VERSION);
@@ -76,13 +84,14 @@ DisplayRequest displayRequest(const CommandLine& command)
 
 int runApplication(int argc, char* argv[], const std::function<void(WindowInstances&)>& prepare)
 {
+    loadTranslation();
     const CommandLine command =
         readCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
     if (const int status = answerCommandLine(command); status >= 0)
         return status;
     const DisplayRequest display = displayRequest(command);
     if (!namesADisplay(display)) {
-        std::fprintf(stderr, "%s\n", describeDisplayFailure(display, false).c_str());
+        write(stderr, describeDisplayFailure(display, false) + QLatin1Char('\n'));
         return kNoDisplayExitStatus;
     }
 
@@ -92,7 +101,13 @@ int runApplication(int argc, char* argv[], const std::function<void(WindowInstan
     scaleByWholeFactors();
     QApplication app(argc, argv);
     opening.reset();
-    if (const std::string error = leftoverArguments(); !error.empty())
+    installTranslation();
+    // The game's captions are Greek whatever the desktop's language. Qt
+    // reports the default locale as the application's on the accessibility
+    // bus, so a screen reader that picks its voice by that reads them in
+    // Greek; the texts around the game follow the user's locale all the same.
+    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+    if (const UsageError error = leftoverArguments())
         return refuseCommandLine(error);
     QApplication::setApplicationName(QStringLiteral("traven"));
     QApplication::setApplicationVersion(QStringLiteral(TRAVEN_DISPLAY_VERSION));

@@ -15,11 +15,11 @@ std::string_view withOneDash(std::string_view argument)
     return argument;
 }
 
-CommandLine failed(std::string error)
+CommandLine failed(UsageError::Kind kind, std::string_view argument)
 {
     CommandLine result;
     result.action = CommandLine::Action::Error;
-    result.error = std::move(error);
+    result.error = {kind, std::string(argument)};
     return result;
 }
 
@@ -41,40 +41,25 @@ CommandLine readCommandLine(const std::vector<std::string_view>& arguments)
         if (option != "-display" && option != "-platform")
             continue;
         if (i + 1 == arguments.size())
-            return failed("option '" + std::string(argument) + "' needs a value");
+            return failed(UsageError::Kind::MissingValue, argument);
         (option == "-display" ? result.display : result.platform) = arguments[++i];
     }
     return result;
 }
 
-std::string leftoverArgumentError(const std::vector<std::string_view>& leftover)
+UsageError leftoverArgumentError(const std::vector<std::string_view>& leftover)
 {
     bool afterTheOptions = false;
-    for (const std::string_view left : leftover) {
-        const std::string argument(left);
+    for (const std::string_view argument : leftover) {
         if (argument == "--" && !afterTheOptions) {
             afterTheOptions = true; // ends the options; nothing need follow
             continue;
         }
         if (!afterTheOptions && argument.size() > 1 && argument[0] == '-')
-            return "unknown option '" + argument + "'";
-        return "unexpected argument '" + argument + "': the game takes none";
+            return {UsageError::Kind::UnknownOption, std::string(argument)};
+        return {UsageError::Kind::UnexpectedArgument, std::string(argument)};
     }
     return {};
-}
-
-std::string usage()
-{
-    return "Usage: traven [Qt options]\n"
-           "Click the jumping button as often as you can in 30 seconds.\n"
-           "\n"
-           "  -h, --help     show this help and exit\n"
-           "  -v, --version  show the version and exit\n"
-           "\n"
-           "Qt's own options work too, among them -display DISPLAY, -platform NAME\n"
-           "and -geometry WIDTHxHEIGHT+X+Y; the manual page traven(6) lists them.\n"
-           "Qt reads them once it has opened the display: where none can be opened,\n"
-           "that is reported first, whatever else the command line holds.\n";
 }
 
 } // namespace traven

@@ -15,11 +15,22 @@ namespace traven {
 // without opening a display. Everything else goes to Qt, which takes the
 // options it knows (-display, -platform, -geometry, -title, ...); whatever Qt
 // leaves is refused afterwards, by leftoverArgumentError().
+// What is wrong with a command line, and the argument it is about; the
+// message that tells it, in the user's language, is usageErrorText()'s.
+struct UsageError {
+    enum class Kind { None, MissingValue, UnknownOption, UnexpectedArgument };
+    Kind kind = Kind::None;
+    std::string argument;
+
+    explicit operator bool() const { return kind != Kind::None; }
+    bool operator==(const UsageError&) const = default;
+};
+
 struct CommandLine {
     enum class Action { Play, Help, Version, Error };
     Action action = Action::Play;
-    // For Error: what was wrong, naming the argument.
-    std::string error;
+    // For Error: what was wrong.
+    UsageError error;
     // The values of -display and -platform, where given, for the message
     // that says which display could not be opened.
     std::string display;
@@ -28,11 +39,8 @@ struct CommandLine {
 
 CommandLine readCommandLine(const std::vector<std::string_view>& arguments);
 
-// What is wrong with the arguments that Qt did not take, naming the first;
-// empty when Qt took them all.
-std::string leftoverArgumentError(const std::vector<std::string_view>& leftover);
-
-// The text that --help prints.
-std::string usage();
+// What is wrong with the first of the arguments that Qt did not take; none
+// when Qt took them all.
+UsageError leftoverArgumentError(const std::vector<std::string_view>& leftover);
 
 } // namespace traven

@@ -4,6 +4,8 @@
 
 #include "displayfailure.h"
 
+#include "translation.h"
+
 #include <QLatin1String>
 #include <QString>
 #include <QtGlobal>
@@ -45,8 +47,8 @@ void keepOrFail(QtMsgType type, const QMessageLogContext& context, const QString
     for (const KeptMessage& message : current->kept)
         pluginMissing |=
             message.text.contains(QLatin1String("Could not find the Qt platform plugin"));
-    const std::string line = describeDisplayFailure(current->request, pluginMissing);
-    std::fprintf(stderr, "%s\n", line.c_str());
+    const QByteArray line = describeDisplayFailure(current->request, pluginMissing).toUtf8();
+    std::fprintf(stderr, "%s\n", line.constData());
     std::fflush(stderr);
     // Qt would abort once this returns.
     std::_Exit(kNoDisplayExitStatus);
@@ -60,32 +62,51 @@ bool namesADisplay(const DisplayRequest& request)
            !request.waylandDisplay.empty();
 }
 
-std::string describeDisplayFailure(const DisplayRequest& request, bool pluginMissing)
+QString describeDisplayFailure(const DisplayRequest& request, bool pluginMissing)
 {
+    const auto text = [](const char* source, const std::string& name = {}) {
+        QString line = translate("DisplayFailure", source);
+        if (line.contains(QLatin1String("%1")))
+            line = line.arg(QString::fromStdString(name));
+        return QStringLiteral("traven: ") + line;
+    };
     // Qt then tries its Wayland platform first and X11 second; the game
     // needs X11, and a Wayland session gives it through XWayland's DISPLAY.
     if (request.platform.empty() && request.x11Display.empty() && !request.waylandDisplay.empty())
-        return "traven: this game runs on X11 or XWayland, and the Wayland session '" +
-               request.waylandDisplay +
-               "' offers no X display (DISPLAY is not set); start XWayland for it, or name an "
-               "X display with -display or DISPLAY (such as :0)";
+        return text(
+            QT_TRANSLATE_NOOP(
+                "DisplayFailure",
+                "this game runs on X11 or XWayland, and the Wayland session '%1' offers no X "
+                "display (DISPLAY is not set); start XWayland for it, or name an X display "
+                "with -display or DISPLAY (such as :0)"),
+            request.waylandDisplay);
     if (pluginMissing)
-        return "traven: the Qt platform '" + request.platform +
-               "' is not installed; -platform and QT_QPA_PLATFORM take one that is, such as "
-               "xcb for X11";
+        return text(QT_TRANSLATE_NOOP(
+                        "DisplayFailure",
+                        "the Qt platform '%1' is not installed; -platform and QT_QPA_PLATFORM take "
+                        "one that is, such as xcb for X11"),
+                    request.platform);
     if (startsWith(request.platform, "wayland"))
-        return "traven: cannot open the Wayland display '" +
-               (request.waylandDisplay.empty() ? std::string("wayland-0")
-                                               : request.waylandDisplay) +
-               "'; start traven from a desktop session, or name a display with WAYLAND_DISPLAY";
+        return text(
+            QT_TRANSLATE_NOOP(
+                "DisplayFailure",
+                "cannot open the Wayland display '%1'; start traven from a desktop session, "
+                "or name a display with WAYLAND_DISPLAY"),
+            request.waylandDisplay.empty() ? std::string("wayland-0") : request.waylandDisplay);
     if (!request.platform.empty() && !startsWith(request.platform, "xcb"))
-        return "traven: the Qt platform '" + request.platform + "' could not start";
+        return text(QT_TRANSLATE_NOOP("DisplayFailure", "the Qt platform '%1' could not start"),
+                    request.platform);
     if (request.x11Display.empty())
-        return "traven: no display to open: DISPLAY is not set; start traven from a desktop "
-               "session, or name an X display with -display or DISPLAY (such as :0)";
-    return "traven: cannot open the X display '" + request.x11Display +
-           "'; check that it runs and that you may use it, or name another with -display or "
-           "DISPLAY";
+        return text(QT_TRANSLATE_NOOP(
+            "DisplayFailure",
+            "no display to open: DISPLAY is not set; start traven from a desktop "
+            "session, or name an X display with -display or DISPLAY (such as :0)"));
+    return text(
+        QT_TRANSLATE_NOOP(
+            "DisplayFailure",
+            "cannot open the X display '%1'; check that it runs and that you may use it, or "
+            "name another with -display or DISPLAY"),
+        request.x11Display);
 }
 
 DisplayOpening::DisplayOpening(DisplayRequest request)

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <QString>
+
 #include <string>
 
 namespace traven {
@@ -21,8 +23,9 @@ struct DisplayRequest {
 bool namesADisplay(const DisplayRequest& request);
 
 // The one line that says which display could not be opened and how to give
-// one. pluginMissing: the platform named is none that Qt has.
-std::string describeDisplayFailure(const DisplayRequest& request, bool pluginMissing);
+// one, in the user's language. pluginMissing: the platform named is none that
+// Qt has.
+QString describeDisplayFailure(const DisplayRequest& request, bool pluginMissing);
 
 // Qt ends a program whose display it cannot open with an abort, and with
 // advice to reinstall the program. While the application object is being

@@ -4,16 +4,23 @@
 
 #include "errorreport.h"
 
+#include "translation.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
 namespace traven {
 
-void reportRunTimeFailure(const std::string& message)
+void reportRunTimeFailure(const QString& message)
 {
-    QMessageBox::critical(
-        nullptr, QStringLiteral("TRAVEN"),
-        QStringLiteral("Run-time error:\n%1").arg(QString::fromStdString(message)));
+    // Qt has no Greek translation of its own buttons: the report names its
+    // one button itself.
+    QMessageBox report(QMessageBox::Critical, QStringLiteral("TRAVEN"),
+                       translate("ErrorReport", "Run-time error:\n%1").arg(message),
+                       QMessageBox::NoButton);
+    report.setDefaultButton(
+        report.addButton(translate("ErrorReport", "OK"), QMessageBox::AcceptRole));
+    report.exec();
     QCoreApplication::exit(kRunTimeFailureExitStatus);
 }
 

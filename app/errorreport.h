@@ -4,13 +4,13 @@
 
 #pragma once
 
-#include <string>
+#include <QString>
 
 namespace traven {
 
 // Tells the player about a failure in a message box titled "TRAVEN", then
 // ends the program with a non-zero exit status.
-void reportRunTimeFailure(const std::string& message);
+void reportRunTimeFailure(const QString& message);
 
 inline constexpr int kRunTimeFailureExitStatus = 1;
 

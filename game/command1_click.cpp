@@ -13,10 +13,11 @@
 namespace traven {
 namespace {
 
-template <typename Number> Number finiteOrFail(Number value, const char* what)
+// report: the failure's text, should the value not be finite.
+template <typename Number> Number finiteOrFail(Number value, const char* report)
 {
     if (!std::isfinite(value))
-        throw RunTimeFailure(std::string("Overflow: ") + what + " is not a finite number");
+        throw RunTimeFailure(report);
     return value;
 }
 
@@ -35,17 +36,23 @@ void Command1_Click(GamePlatform& platform)
     }
 
     platform.reseedRandom(platform.timeOfDay());
-    platform.setLeft(
-        finiteOrFail(platform.nextRandom() * kHorizontalRangeTwips, "the new left edge"));
-    platform.setTop(finiteOrFail(platform.nextRandom() * kVerticalRangeTwips, "the new top edge"));
+    platform.setLeft(finiteOrFail(
+        platform.nextRandom() * kHorizontalRangeTwips,
+        QT_TRANSLATE_NOOP("RunTimeFailure", "Overflow: the new left edge is not a finite number")));
+    platform.setTop(finiteOrFail(
+        platform.nextRandom() * kVerticalRangeTwips,
+        QT_TRANSLATE_NOOP("RunTimeFailure", "Overflow: the new top edge is not a finite number")));
 
-    const double count =
-        finiteOrFail(readNumber(platform, Caption::Form1_command1) + kIncrement, "the click count");
+    const double count = finiteOrFail(
+        readNumber(platform, Caption::Form1_command1) + kIncrement,
+        QT_TRANSLATE_NOOP("RunTimeFailure", "Overflow: the click count is not a finite number"));
     platform.setCaption(Caption::Form1_command1, numberToText(count));
 
     const double startSecond = readNumber(platform, Caption::Form1_Label2);
     const double nowSecond = static_cast<double>(std::floor(platform.timeOfDay()));
-    double elapsed = finiteOrFail(nowSecond - startSecond, "the elapsed time");
+    double elapsed = finiteOrFail(
+        nowSecond - startSecond,
+        QT_TRANSLATE_NOOP("RunTimeFailure", "Overflow: the elapsed time is not a finite number"));
     // The clock starts again at 0 at midnight; count the seconds across it.
     if (nowSecond < startSecond)
         elapsed += kSecondsPerDay;

@@ -32,7 +32,9 @@ std::string quoted(std::string_view text)
 
 [[noreturn]] void failNotANumber(std::string_view text)
 {
-    throw RunTimeFailure("Type mismatch: the caption " + quoted(text) + " is not a number");
+    throw RunTimeFailure(
+        QT_TRANSLATE_NOOP("RunTimeFailure", "Type mismatch: the caption %1 is not a number"),
+        quoted(text));
 }
 
 } // namespace
@@ -40,8 +42,9 @@ std::string quoted(std::string_view text)
 std::string numberToText(double value)
 {
     if (!std::isfinite(value) || std::trunc(value) != value)
-        throw RunTimeFailure("Invalid number: cannot show " + std::to_string(value) +
-                             " as a whole number");
+        throw RunTimeFailure(
+            QT_TRANSLATE_NOOP("RunTimeFailure", "Invalid number: cannot show %1 as a whole number"),
+            std::to_string(value));
     if (value == 0.0)
         return "0"; // never "-0"
     // The largest double has 309 digits; fixed notation writes them all.
@@ -72,7 +75,9 @@ double textToNumber(std::string_view text)
                                         std::chars_format::fixed);
     if (result.ec != std::errc() || result.ptr != number.data() + number.size() ||
         !std::isfinite(value))
-        throw RunTimeFailure("Overflow: the caption " + quoted(text) + " is too large a number");
+        throw RunTimeFailure(
+            QT_TRANSLATE_NOOP("RunTimeFailure", "Overflow: the caption %1 is too large a number"),
+            quoted(text));
     return value;
 }
 

@@ -43,7 +43,8 @@ Form2& QtGamePlatform::existingForm2() const
 {
     Form2* form2 = form2_.current();
     if (form2 == nullptr)
-        throw RunTimeFailure("Object required: the result window is not open");
+        throw RunTimeFailure(
+            QT_TRANSLATE_NOOP("RunTimeFailure", "Object required: the result window is not open"));
     return *form2;
 }
 

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "commandline.h"
+#include "usagetext.h"
 
 #include <QTest>
 
@@ -19,6 +20,20 @@ std::vector<std::string> toStrings(const QStringList& arguments)
     for (const QString& argument : arguments)
         texts.push_back(argument.toStdString());
     return texts;
+}
+
+// The error as the player reads it without a translation, less the program's
+// name before it and the pointer to --help after it.
+QString told(const UsageError& error)
+{
+    if (!error)
+        return {};
+    const QString lines = usageErrorText(error);
+    const QString prefix = QStringLiteral("traven: ");
+    const QString hint = QStringLiteral("\nTry 'traven --help' for more information.\n");
+    if (!lines.startsWith(prefix) || !lines.endsWith(hint))
+        return QStringLiteral("(not a usage error: %1)").arg(lines);
+    return lines.mid(prefix.size(), lines.size() - prefix.size() - hint.size());
 }
 
 } // namespace
@@ -87,7 +102,7 @@ void TestCommandLine::readsWhatTheCommandLineAsks()
     const CommandLine command = readCommandLine({texts.begin(), texts.end()});
     QCOMPARE(command.action, action);
     if (action == Action::Error)
-        QVERIFY2(QString::fromStdString(command.error).contains(detail), command.error.c_str());
+        QVERIFY2(told(command.error).contains(detail), qPrintable(told(command.error)));
     else
         QCOMPARE(QString::fromStdString(command.display), detail);
 }
@@ -98,7 +113,7 @@ void TestCommandLine::refusesWhatQtLeft()
     QFETCH(QString, error);
 
     const std::vector<std::string> texts = toStrings(leftover);
-    QCOMPARE(QString::fromStdString(leftoverArgumentError({texts.begin(), texts.end()})), error);
+    QCOMPARE(told(leftoverArgumentError({texts.begin(), texts.end()})), error);
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -51,7 +51,7 @@ void TestWindowInstances::init()
 {
     reports.clear();
     windows = std::make_unique<WindowInstances>(
-        [this](const std::string& message) { reports.append(QString::fromStdString(message)); });
+        [this](const QString& message) { reports.append(message); });
     windows->showForm1();
     QVERIFY(QTest::qWaitForWindowActive(&windows->form1()));
 }

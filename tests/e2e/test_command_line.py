@@ -18,14 +18,21 @@ from harness import enter_desktop, game_binary, program_command
 NO_SUCH_DISPLAY = ":987"
 
 
+# Whatever else the machine's environment says of languages, the tests set
+# LANG alone.
+LANGUAGE_SETTINGS = ("LANGUAGE", "LC_ALL", "LC_MESSAGES")
+
+
 def run_game(*args, unset=(), **env):
-    environment = {name: value for name, value in os.environ.items() if name not in unset}
+    environment = {name: value for name, value in os.environ.items()
+                   if name not in unset and name not in LANGUAGE_SETTINGS}
     environment.update({"LANG": "C.UTF-8", **env})
     return subprocess.run(program_command(game_binary(), *args), env=environment,
                           capture_output=True, text=True, timeout=30, stdin=subprocess.DEVNULL)
 
 
 USAGE_HINT = "Try 'traven --help' for more information.\n"
+GREEK = "el_GR.UTF-8"
 
 
 class CommandLine(unittest.TestCase):
@@ -39,9 +46,14 @@ class CommandLine(unittest.TestCase):
             (["--version"], f"traven {version}\n"),
             (["-title", "x", "-v"], f"traven {version}\n"),
         ]
-        for args, out in rows:
-            with self.subTest(args=args):
-                result = run_game(*args, DISPLAY=NO_SUCH_DISPLAY)
+        greek_rows = [
+            (["--help"], "Χρήση: traven [επιλογές του Qt]\n"),
+            (["--version"], f"traven {version}\n"),
+        ]
+        for locale, args, out in ([("C.UTF-8", *row) for row in rows] +
+                                  [(GREEK, *row) for row in greek_rows]):
+            with self.subTest(args=args, LANG=locale):
+                result = run_game(*args, DISPLAY=NO_SUCH_DISPLAY, LANG=locale)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertTrue(result.stdout.startswith(out), result.stdout)
                 self.assertEqual(result.stderr, "")
@@ -55,12 +67,19 @@ class CommandLine(unittest.TestCase):
             (["-display"], "traven: option '-display' needs a value\n"),
             (["--", "--fast"], "traven: unexpected argument '--fast': the game takes none\n"),
         ]
-        for args, err in rows:
-            with self.subTest(args=args):
-                result = run_game(*args, **desktop.session.env)
+        greek_hint = "Δοκίμασε «traven --help» για περισσότερες πληροφορίες.\n"
+        greek_rows = [
+            (["--fast"], "traven: άγνωστη επιλογή «--fast»\n"),
+            (["30"], "traven: απρόσμενο όρισμα «30»: το παιχνίδι δεν δέχεται ορίσματα\n"),
+            (["-display"], "traven: η επιλογή «-display» χρειάζεται τιμή\n"),
+        ]
+        for locale, args, err, hint in ([("C.UTF-8", *row, USAGE_HINT) for row in rows] +
+                                        [(GREEK, *row, greek_hint) for row in greek_rows]):
+            with self.subTest(args=args, LANG=locale):
+                result = run_game(*args, **{**desktop.session.env, "LANG": locale})
                 self.assertEqual(result.returncode, 2, result.stderr)
                 self.assertEqual(result.stdout, "")
-                self.assertEqual(result.stderr, err + USAGE_HINT)
+                self.assertEqual(result.stderr, err + hint)
 
     def test_a_display_that_cannot_be_opened_is_one_line_and_status_1(self):
         # A session's own folder, where a Wayland display would be.
@@ -83,6 +102,10 @@ class CommandLine(unittest.TestCase):
              {"WAYLAND_DISPLAY": "wayland-traven-none", "XDG_RUNTIME_DIR": runtime_dir},
              "traven: this game runs on X11 or XWayland, and the Wayland session "
              "'wayland-traven-none' offers no X display"),
+            ((), ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"), {"LANG": GREEK},
+             "traven: καμία οθόνη για άνοιγμα: η DISPLAY δεν έχει οριστεί"),
+            (("-display", NO_SUCH_DISPLAY), ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"), {"LANG": GREEK},
+             f"traven: δεν ανοίγει η οθόνη X «{NO_SUCH_DISPLAY}»"),
         ]
         for args, unset, env, start in rows:
             with self.subTest(args=args, unset=unset, env=env):

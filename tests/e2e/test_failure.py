@@ -23,23 +23,32 @@ class RunTimeErrorReport(unittest.TestCase):
 
     def test_failure_is_shown_then_the_program_ends_with_an_error_status(self):
         desktop = enter_desktop(self, accessibility=True)
-        game = desktop.start_game(binary=self.bad_caption_game)
-        before = desktop.windows.client_origin(game.form1)
-        desktop.input.click_at(*game.button_centre())
+        rows = [
+            ("C.UTF-8", "Run-time error:", 'Type mismatch: the caption "x" is not a number',
+             "OK"),
+            ("el_GR.UTF-8", "Σφάλμα κατά την εκτέλεση:",
+             'Ασυμφωνία τύπου: η λεζάντα "x" δεν είναι αριθμός', "Εντάξει"),
+        ]
+        for locale, heading, failure, button in rows:
+            with self.subTest(LANG=locale):
+                game = desktop.start_game(binary=self.bad_caption_game, env={"LANG": locale})
+                before = desktop.windows.client_origin(game.form1)
+                desktop.input.click_at(*game.button_centre())
 
-        # The report is a second window titled "TRAVEN", over the main one.
-        game.wait_for(lambda: game.count_windows(texts.FORM1) == 2, what="the error report")
-        report = game.wait_for(lambda: [t for t in game.all_texts(texts.FORM1)
-                                   if any("Type mismatch" in text for text in t)],
-                               what="the error report on the accessibility bus")
-        self.assertTrue(any('"x" is not a number' in text for text in report[0]), report)
-        # The click stopped where it failed: the window did not jump.
-        self.assertEqual(desktop.windows.client_origin(game.form1), before)
-        self.assertIsNone(game.proc.poll())
+                # The report is a second window titled "TRAVEN", over the main one.
+                game.wait_for(lambda: game.count_windows(texts.FORM1) == 2,
+                              what="the error report")
+                report = game.wait_for(lambda: [t for t in game.all_texts(texts.FORM1)
+                                                if button in t],
+                                       what="the error report on the accessibility bus")
+                self.assertIn(f"{heading}\n{failure}", report[0])
+                # The click stopped where it failed: the window did not jump.
+                self.assertEqual(desktop.windows.client_origin(game.form1), before)
+                self.assertIsNone(game.proc.poll())
 
-        desktop.input.press_key(XK.XK_Return)  # the report's OK button has the focus
-        self.assertEqual(game.wait_exit(), 1)
-        self.assertEqual(game.output(), "")
+                desktop.input.press_key(XK.XK_Return)  # the report's button has the focus
+                self.assertEqual(game.wait_exit(), 1)
+                self.assertEqual(game.output(), "")
 
 
 if __name__ == "__main__":

@@ -24,6 +24,8 @@
 namespace {
 
 using traven::CommandLine;
+using traven::UsageError;
+using Kind = traven::UsageError::Kind;
 
 std::vector<std::string> arguments(const std::uint8_t* data, std::size_t size)
 {
@@ -60,13 +62,13 @@ CommandLine expectedReading(const std::vector<std::string>& given)
         else
             continue;
         if (next == given.size())
-            return {CommandLine::Action::Error, "option '" + argument + "' needs a value", {}, {}};
+            return {CommandLine::Action::Error, {Kind::MissingValue, argument}, {}, {}};
         *value = given[next++];
     }
     return expected;
 }
 
-std::string expectedRefusal(const std::vector<std::string>& leftover)
+UsageError expectedRefusal(const std::vector<std::string>& leftover)
 {
     std::size_t first = 0;
     const bool ended = !leftover.empty() && leftover[0] == "--";
@@ -76,8 +78,14 @@ std::string expectedRefusal(const std::vector<std::string>& leftover)
         return {};
     const std::string& argument = leftover[first];
     if (!ended && argument.size() >= 2 && argument[0] == '-')
-        return "unknown option '" + argument + "'";
-    return "unexpected argument '" + argument + "': the game takes none";
+        return {Kind::UnknownOption, argument};
+    return {Kind::UnexpectedArgument, argument};
+}
+
+std::string described(const UsageError& error)
+{
+    return error ? std::to_string(static_cast<int>(error.kind)) + " '" + error.argument + "'"
+                 : "none";
 }
 
 [[noreturn]] void disagree(const char* what, const std::string& game, const std::string& expected)
@@ -100,15 +108,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         disagree("the action", std::to_string(static_cast<int>(read.action)),
                  std::to_string(static_cast<int>(expected.action)));
     if (read.error != expected.error)
-        disagree("the error", read.error, expected.error);
+        disagree("the error", described(read.error), described(expected.error));
     if (read.display != expected.display)
         disagree("-display", read.display, expected.display);
     if (read.platform != expected.platform)
         disagree("-platform", read.platform, expected.platform);
 
-    const std::string refusal = traven::leftoverArgumentError(views);
-    const std::string expectedText = expectedRefusal(given);
-    if (refusal != expectedText)
-        disagree("what Qt left", refusal, expectedText);
+    const UsageError refusal = traven::leftoverArgumentError(views);
+    const UsageError expectedError = expectedRefusal(given);
+    if (refusal != expectedError)
+        disagree("what Qt left", described(refusal), described(expectedError));
     return 0;
 }

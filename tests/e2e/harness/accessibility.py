@@ -60,3 +60,8 @@ class AccessibilityReader:
     def all_texts(self, pid, title):
         """For every window of that title, all the texts it holds."""
         return self._ask(f"ALL {pid} {title}")
+
+    def locale(self, pid, title):
+        """The locale that the process reports for its messages, as "el_GR",
+        once it shows a window of that title; None before."""
+        return self._ask(f"LOCALE {pid} {title}")

@@ -162,12 +162,14 @@ class Desktop:
         self.session.stop()
 
     def start_game(self, faketime=None, faketime_file=None, binary=None, args=(), unset=(),
-                   title=texts.FORM1):
-        """Starts the game, with args on its command line and without the
-        environment variables named in unset; title is its main window's,
-        which a command line can change. faketime and faketime_file set its
-        clocks, as faked_clocks says."""
-        env = {name: value for name, value in self.session.env.items() if name not in unset}
+                   title=texts.FORM1, env=None):
+        """Starts the game, with args on its command line, the variables of
+        env added to the session's environment and those named in unset
+        taken from it; title is its main window's, which a command line can
+        change. faketime and faketime_file set its clocks, as faked_clocks
+        says."""
+        env = {name: value for name, value in {**self.session.env, **(env or {})}.items()
+               if name not in unset}
         env.update(faked_clocks(faketime, faketime_file))
         program = binary or game_binary()
         output = self.session.scratch_file()
