@@ -62,7 +62,7 @@ DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) $(DEFAULT_DESKTOP_PACKAGES) 
 # scalable icon, manual pages.
 # Debian's licence cross-check, lrc, is packaged from Debian 13 on.
 PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream appstream-compose \
-	librsvg2-common lintian reuse man-db \
+	librsvg2-common lintian reuse man-db locales \
 	$(shell apt-cache show licenserecon >/dev/null 2>&1 && echo licenserecon)
 TEST_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
 BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev libxtst-dev

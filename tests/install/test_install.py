@@ -9,6 +9,7 @@ import email.utils
 import glob
 import gzip
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -31,6 +32,7 @@ def data_files(app_id, datadir, mandir, docdir):
         f"{datadir}/pixmaps/{app_id}.xpm",
         f"{datadir}/metainfo/{app_id}.metainfo.xml",
         f"{mandir}/man6/traven.6.gz",
+        f"{mandir}/el/man6/traven.6.gz",
         f"{docdir}/copyright",
         f"{docdir}/changelog.gz",
     ]
@@ -166,6 +168,8 @@ class InstallTree(unittest.TestCase):
         self.assertEqual(entry["Categories"], "Game;ArcadeGame;")
         for key in ("Comment", "Comment[el]", "Keywords", "Keywords[el]"):
             self.assertTrue(entry[key], key)
+        # Each keyword in both languages, as the AppStream metadata has them.
+        self.assertEqual(len(entry["Keywords[el]"].split(";")), len(entry["Keywords"].split(";")))
 
     def test_metainfo_validates_and_declares_its_licences(self):
         need("appstreamcli")
@@ -191,8 +195,13 @@ class InstallTree(unittest.TestCase):
         self.assertEqual(root.findtext("id"), app_id)
         self.assertEqual(root.findtext("project_license"), "MIT")
         self.assertEqual(root.findtext("metadata_license"), "CC0-1.0")
-        self.assertEqual(root.findtext("developer/name"), "The TRAVEN developers")
-        self.assertEqual(root.findtext("developer_name"), "The TRAVEN developers")
+        lang = "{http://www.w3.org/XML/1998/namespace}lang"
+        for path in ("developer/name", "developer_name"):
+            names = {name.get(lang): name.text for name in root.findall(path)}
+            self.assertEqual(names, {None: "The TRAVEN developers",
+                                     "el": "Οι προγραμματιστές του TRAVEN"})
+        self.assertEqual({item.text: item.get("percentage")
+                          for item in root.findall("languages/lang")}, {"el": "100", "en": None})
         self.assertEqual(root.findtext("url[@type='homepage']"), self.build.homepage)
         self.assertEqual(root.findtext("url[@type='bugtracker']"), self.build.bugtracker)
         screenshot = root.find("screenshots/screenshot[@type='default']")
@@ -207,12 +216,12 @@ class InstallTree(unittest.TestCase):
         self.assertEqual(root.find("launchable").text, f"{app_id}.desktop")
         self.assertEqual(root.findtext("provides/binary"), "traven")
         self.assertEqual(root.find("content_rating").get("type"), "oars-1.1")
-        languages = {keyword.get("{http://www.w3.org/XML/1998/namespace}lang")
-                     for keyword in root.findall("keywords/keyword")}
+        languages = {keyword.get(lang) for keyword in root.findall("keywords/keyword")}
         self.assertEqual(languages, {None, "el"})
         release = root.find("releases/release")
         self.assertEqual((release.get("version"), release.get("date")),
                          (self.build.version, self.build.date))
+        self.assertEqual({p.get(lang) for p in release.findall("description/p")}, {None, "el"})
 
     # What a distribution's catalog of software gets, and what GNOME Software
     # and KDE Discover list: nothing, where the icons are too small.
@@ -243,21 +252,68 @@ class InstallTree(unittest.TestCase):
                 self.assertIn(extension, ("png", "jxl"))
                 self.assertEqual(image_format(cached[0]), extension)
 
-    def test_manual_page_reads_without_warnings(self):
+    def test_manual_pages_read_without_warnings(self):
         need("man")
-        page = self.path(f"{self.build.mandir}/man6/traven.6.gz")
-        result = subprocess.run(["man", "--warnings", "-l", page], capture_output=True,
-                                text=True, env=dict(os.environ, MANWIDTH="80"))
-        self.assertEqual(result.returncode, 0)
-        self.assertEqual(result.stderr, "")
-        for heading in ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "ENVIRONMENT",
-                        "EXIT STATUS", "FILES"):
-            self.assertIn(f"\n{heading}\n", result.stdout)
-        self.assertIn("QT_QPA_PLATFORM", result.stdout)
-        with gzip.open(page, "rt", encoding="utf-8") as source:
-            heading = next(line for line in source if line.startswith(".TH "))
-        self.assertEqual(heading.split()[3:5], [self.build.date, '"TRAVEN'])
-        self.assertIn(f"TRAVEN {self.build.version}", heading)
+        pages = [("man6/traven.6.gz", "C.UTF-8", ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS",
+                                                  "ENVIRONMENT", "EXIT STATUS", "FILES",
+                                                  "SCREEN READER")),
+                 ("el/man6/traven.6.gz", "C.UTF-8", ("ΟΝΟΜΑ", "ΣΥΝΟΨΗ", "ΠΕΡΙΓΡΑΦΗ", "ΕΠΙΛΟΓΕΣ",
+                                                     "ΠΕΡΙΒΑΛΛΟΝ", "ΚΑΤΑΣΤΑΣΗ ΕΞΟΔΟΥ", "ΑΡΧΕΙΑ",
+                                                     "ΑΝΑΓΝΩΣΤΗΣ ΟΘΟΝΗΣ"))]
+        for name, locale, headings in pages:
+            with self.subTest(page=name):
+                page = self.path(f"{self.build.mandir}/{name}")
+                result = subprocess.run(["man", "--warnings", "-l", page], capture_output=True,
+                                        text=True, env=dict(os.environ, MANWIDTH="80",
+                                                            LANG=locale, LC_ALL=locale))
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(result.stderr, "")
+                shown = [line for line in result.stdout.splitlines()
+                         if line and not line.startswith(" ")][1:-1]
+                self.assertEqual(shown, list(headings))
+                self.assertIn("QT_QPA_PLATFORM", result.stdout)
+                with gzip.open(page, "rt", encoding="utf-8") as source:
+                    heading = next(line for line in source if line.startswith(".TH "))
+                self.assertEqual(heading.split()[3:5], [self.build.date, '"TRAVEN'])
+                self.assertIn(f"TRAVEN {self.build.version}", heading)
+
+    def test_the_greek_manual_page_says_what_the_english_one_says(self):
+        # The same options, variables and exit statuses, in the same order,
+        # and the same figures: a change to one page that the other lacks.
+        def outline(name):
+            with gzip.open(self.path(f"{self.build.mandir}/{name}"), "rt",
+                           encoding="utf-8") as source:
+                lines = [line for line in source if not line.startswith('.\\"')]
+            items = [lines[at + 1].strip() for at, line in enumerate(lines)
+                     if line.startswith(".TP")]
+            text = "".join(line for line in lines if not line.startswith(".TH"))
+            return items, sorted(set(re.findall(r"[0-9]+(?:[.][0-9]+)?", text)))
+        english, greek = outline("man6/traven.6.gz"), outline("el/man6/traven.6.gz")
+        self.assertEqual(greek[0], english[0])
+        self.assertEqual(greek[1], english[1])
+
+    def test_man_shows_the_page_of_the_readers_language(self):
+        need("man", "localedef")
+        # The locales built here, where the machine may have none of them.
+        locales = self.enterContext(tempfile.TemporaryDirectory())
+        rows = [("el_GR.UTF-8", "ΟΝΟΜΑ"), ("en_US.UTF-8", "NAME"), ("C.UTF-8", "NAME")]
+        for locale, first_heading in rows:
+            with self.subTest(LANG=locale):
+                if locale != "C.UTF-8":
+                    language, _, charset = locale.partition(".")
+                    built = subprocess.run(["localedef", "-i", language, "-f", charset,
+                                            os.path.join(locales, locale)], capture_output=True)
+                    if not os.path.isdir(os.path.join(locales, locale)):
+                        self.skipTest(f"localedef cannot build {locale} (locales is not "
+                                      f"installed?): {built.stderr!r}")
+                environment = {name: value for name, value in os.environ.items()
+                               if not name.startswith(("LC_", "LANG"))}
+                environment.update(LANG=locale, LOCPATH=locales, MANWIDTH="80",
+                                   MANPATH=self.path(self.build.mandir))
+                result = subprocess.run(["man", "6", "traven"], capture_output=True, text=True,
+                                        env=environment)
+                self.assertEqual(result.stderr, "")
+                self.assertEqual(result.stdout.splitlines()[2], first_heading)
 
     def test_icons_are_pngs_of_their_folders_sizes(self):
         for size in (32, 64, 128):
