@@ -153,8 +153,8 @@ class ScreenReader(unittest.TestCase):
         self.assertFalse([line for line in self.said() if start_second in line.split()])
 
     # Qt before 6.8 (Debian 12's 6.4) reports a caption change with the
-    # object rather than the new name, and Orca cannot speak that; see the
-    # README. Qt 6.8 sends the name.
+    # object rather than the new name, and Orca cannot speak that; see
+    # docs/screen-reader.md. Qt 6.8 sends the name.
     @expected_failure_before_qt(6, 8)
     def test_each_press_is_followed_by_the_new_count(self):
         self.start_game()
