@@ -34,10 +34,11 @@ VIRTUAL_DISPLAY_PACKAGES := xvfb xauth openbox
 # The end-to-end tests drive the game on a private X server through XTest,
 # read it through the accessibility bus, speed up its clock, set the keyboard's
 # repeat with xset and load every core with stress-ng; one of them keeps i3's
-# frame on a small screen.
+# frame on a small screen. The locales' sources build the Greek and English
+# locales that the game and man run under.
 DESKTOP_TEST_PACKAGES := $(VIRTUAL_DISPLAY_PACKAGES) python3 python3-xlib dbus \
 	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi faketime libfaketime \
-	x11-xserver-utils stress-ng i3-wm
+	x11-xserver-utils stress-ng i3-wm locales
 # The window managers of Debian's default desktops: GNOME on Wayland (mutter
 # with XWayland), KDE Plasma on Wayland (kwin_wayland), Xfce (xfwm4).
 DEFAULT_DESKTOP_PACKAGES := mutter xwayland kwin-wayland kwin-style-breeze xfwm4 xfconf
@@ -62,7 +63,7 @@ DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) $(DEFAULT_DESKTOP_PACKAGES) 
 # scalable icon, manual pages.
 # Debian's licence cross-check, lrc, is packaged from Debian 13 on.
 PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream appstream-compose \
-	librsvg2-common lintian reuse man-db locales \
+	librsvg2-common lintian reuse man-db \
 	$(shell apt-cache show licenserecon >/dev/null 2>&1 && echo licenserecon)
 TEST_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
 BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev libxtst-dev

@@ -11,7 +11,8 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import enter_desktop, game_binary, program_command
+from harness import (enter_desktop, game_binary, is_big_endian, locale_environment,
+                     program_command)
 
 # An X display that nothing serves: what answers without a display must not
 # try to open one.
@@ -27,6 +28,7 @@ def run_game(*args, unset=(), **env):
     environment = {name: value for name, value in os.environ.items()
                    if name not in unset and name not in LANGUAGE_SETTINGS}
     environment.update({"LANG": "C.UTF-8", **env})
+    environment.update(locale_environment(environment, is_big_endian(game_binary())))
     return subprocess.run(program_command(game_binary(), *args), env=environment,
                           capture_output=True, text=True, timeout=30, stdin=subprocess.DEVNULL)
 

@@ -19,6 +19,7 @@ environment until a desktop starts.
     waiting.py        wait_for, with a deadline
     runfolder.py      the run's temporary folder, removed however the run ends
     processes.py      what /proc tells of processes
+    locales.py        the locales a test runs the game under, built for it
     __main__.py       runs test modules for CTest: python3 -m harness MODULE"""
 
 import importlib
@@ -34,6 +35,8 @@ _EXPORTS = {
     "enter_desktop": "desktop",
     "faked_clocks": "desktop",
     "game_binary": "desktop",
+    "is_big_endian": "desktop",
+    "locale_environment": "locales",
     "program_command": "desktop",
     "wait_for": "waiting",
 }

@@ -17,6 +17,7 @@ from . import texts
 from .accessibility import AccessibilityReader
 from .desktops import KINDS, chosen_desktop
 from .game import Game
+from .locales import locale_environment
 from .errors import DesktopUnavailable
 from .session import Session
 from .xinput import Input
@@ -71,6 +72,13 @@ def _machine(path):
     if header[:4] != b"\x7fELF":
         return None
     return header[4], header[5], header[18:20]
+
+
+def is_big_endian(binary):
+    """Whether a program is built for a big-endian machine (s390x)."""
+    found = shutil.which(binary)
+    machine = _machine(found) if found else None
+    return machine is not None and machine[1] == 2
 
 
 def program_command(binary, *args):
@@ -172,6 +180,7 @@ class Desktop:
                if name not in unset}
         env.update(faked_clocks(faketime, faketime_file))
         program = binary or game_binary()
+        env.update(locale_environment(env, is_big_endian(program)))
         output = self.session.scratch_file()
         proc = self.session.spawn_faked_clock(program, program_command(program, *args), env=env,
                                               stdout=output, stderr=subprocess.STDOUT)
