@@ -18,6 +18,8 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 from configparser import ConfigParser
 
+from harness import locale_environment
+
 SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 
@@ -186,12 +188,12 @@ class InstallTree(unittest.TestCase):
         hints = [line.split(None, 2)[2] for line in pedantic.stdout.splitlines()
                  if line[:2] in ("E:", "W:", "I:", "P:")]
         expected = [f"cid-contains-uppercase-letter {app_id}"]
+        root = ElementTree.parse(metainfo).getroot()
         if appstream_version() < (1, 0):
             expected.append("unknown-tag developer")
-        else:
-            expected.append("developer-name-tag-deprecated")
+        else:  # one for each language's <developer_name>
+            expected += ["developer-name-tag-deprecated"] * len(root.findall("developer_name"))
         self.assertEqual(hints, expected, pedantic.stdout)
-        root = ElementTree.parse(metainfo).getroot()
         self.assertEqual(root.findtext("id"), app_id)
         self.assertEqual(root.findtext("project_license"), "MIT")
         self.assertEqual(root.findtext("metadata_license"), "CC0-1.0")
@@ -294,22 +296,15 @@ class InstallTree(unittest.TestCase):
 
     def test_man_shows_the_page_of_the_readers_language(self):
         need("man", "localedef")
-        # The locales built here, where the machine may have none of them.
-        locales = self.enterContext(tempfile.TemporaryDirectory())
         rows = [("el_GR.UTF-8", "ΟΝΟΜΑ"), ("en_US.UTF-8", "NAME"), ("C.UTF-8", "NAME")]
         for locale, first_heading in rows:
             with self.subTest(LANG=locale):
-                if locale != "C.UTF-8":
-                    language, _, charset = locale.partition(".")
-                    built = subprocess.run(["localedef", "-i", language, "-f", charset,
-                                            os.path.join(locales, locale)], capture_output=True)
-                    if not os.path.isdir(os.path.join(locales, locale)):
-                        self.skipTest(f"localedef cannot build {locale} (locales is not "
-                                      f"installed?): {built.stderr!r}")
                 environment = {name: value for name, value in os.environ.items()
                                if not name.startswith(("LC_", "LANG"))}
-                environment.update(LANG=locale, LOCPATH=locales, MANWIDTH="80",
+                environment.update(LANG=locale, MANWIDTH="80",
                                    MANPATH=self.path(self.build.mandir))
+                # The locale built for man, where the machine has none but C.
+                environment.update(locale_environment(environment))
                 result = subprocess.run(["man", "6", "traven"], capture_output=True, text=True,
                                         env=environment)
                 self.assertEqual(result.stderr, "")
