@@ -191,9 +191,10 @@ class InstallTree(unittest.TestCase):
         root = ElementTree.parse(metainfo).getroot()
         if appstream_version() < (1, 0):
             expected.append("unknown-tag developer")
-        else:  # one for each language's <developer_name>
-            expected += ["developer-name-tag-deprecated"] * len(root.findall("developer_name"))
-        self.assertEqual(hints, expected, pedantic.stdout)
+        else:
+            expected.append("developer-name-tag-deprecated")
+        # A hint may come once for each language's <developer_name>.
+        self.assertEqual(list(dict.fromkeys(hints)), expected, pedantic.stdout)
         self.assertEqual(root.findtext("id"), app_id)
         self.assertEqual(root.findtext("project_license"), "MIT")
         self.assertEqual(root.findtext("metadata_license"), "CC0-1.0")
