@@ -257,18 +257,18 @@ class InstallTree(unittest.TestCase):
 
     def test_manual_pages_read_without_warnings(self):
         need("man")
-        pages = [("man6/traven.6.gz", "C.UTF-8", ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS",
-                                                  "ENVIRONMENT", "EXIT STATUS", "FILES",
-                                                  "SCREEN READER")),
-                 ("el/man6/traven.6.gz", "C.UTF-8", ("ΟΝΟΜΑ", "ΣΥΝΟΨΗ", "ΠΕΡΙΓΡΑΦΗ", "ΕΠΙΛΟΓΕΣ",
-                                                     "ΠΕΡΙΒΑΛΛΟΝ", "ΚΑΤΑΣΤΑΣΗ ΕΞΟΔΟΥ", "ΑΡΧΕΙΑ",
-                                                     "ΑΝΑΓΝΩΣΤΗΣ ΟΘΟΝΗΣ"))]
-        for name, locale, headings in pages:
+        pages = [("man6/traven.6.gz", ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS",
+                                       "ENVIRONMENT", "EXIT STATUS", "FILES", "SCREEN READER")),
+                 ("el/man6/traven.6.gz", ("ΟΝΟΜΑ", "ΣΥΝΟΨΗ", "ΠΕΡΙΓΡΑΦΗ", "ΕΠΙΛΟΓΕΣ",
+                                          "ΠΕΡΙΒΑΛΛΟΝ", "ΚΑΤΑΣΤΑΣΗ ΕΞΟΔΟΥ", "ΑΡΧΕΙΑ",
+                                          "ΑΝΑΓΝΩΣΤΗΣ ΟΘΟΝΗΣ"))]
+        for name, headings in pages:
             with self.subTest(page=name):
                 page = self.path(f"{self.build.mandir}/{name}")
+                # A UTF-8 locale, in which the Greek letters can be shown.
                 result = subprocess.run(["man", "--warnings", "-l", page], capture_output=True,
                                         text=True, env=dict(os.environ, MANWIDTH="80",
-                                                            LANG=locale, LC_ALL=locale))
+                                                            LANG="C.UTF-8", LC_ALL="C.UTF-8"))
                 self.assertEqual(result.returncode, 0)
                 self.assertEqual(result.stderr, "")
                 shown = [line for line in result.stdout.splitlines()

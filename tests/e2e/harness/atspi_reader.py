@@ -47,21 +47,30 @@ def windows_of(pid, title):
     return found
 
 
+_accessibility_bus = None
+
+
+def accessibility_bus():
+    """The accessibility bus, connected once for the reader's life."""
+    global _accessibility_bus
+    if _accessibility_bus is None:
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                    "GetAddress", None, GLib.VariantType("(s)"),
+                                    Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+        _accessibility_bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+            Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    return _accessibility_bus
+
+
 def application_locale(app):
     """What the application answers to the accessibility bus's question of
     its locale for messages (GetLocale of LC_MESSAGES, AT-SPI's type 0),
     which pyatspi does not ask."""
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000,
-                                None).unpack()[0]
-    bus = Gio.DBusConnection.new_for_address_sync(
-        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
-        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-    reply = bus.call_sync(app.app.bus_name, "/org/a11y/atspi/accessible/root",
-                          "org.a11y.atspi.Application", "GetLocale", GLib.Variant("(u)", (0,)),
-                          None, Gio.DBusCallFlags.NONE, 5000, None)
-    bus.close_sync(None)
+    reply = accessibility_bus().call_sync(
+        app.app.bus_name, "/org/a11y/atspi/accessible/root", "org.a11y.atspi.Application",
+        "GetLocale", GLib.Variant("(u)", (0,)), None, Gio.DBusCallFlags.NONE, 5000, None)
     return reply.unpack()[0]
 
 
