@@ -41,6 +41,14 @@ void offerNoMaximize(QWidget& window)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
+void fixSize(QWidget& window, QSize size)
+{
+    window.setFixedSize(size);
+    // Qt hands a base size to the native window only once that exists.
+    window.winId();
+    window.setBaseSize(size);
+}
+
 QLabel* addLabel(QWidget& window, const char* name, const QString& caption, const TwipsRect& bounds,
                  const QColor& background)
 {

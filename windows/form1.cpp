@@ -69,7 +69,7 @@ Form1::Form1(QWidget* parent)
     setGeometry(QRect(placeFrame(client.topLeft(), client.size(), monitor.geometry(),
                                  monitor.availableGeometry()),
                       client.size()));
-    setFixedSize(size());
+    fixSize(*this, size());
     command1->setFocus();
 }
 

@@ -41,7 +41,7 @@ Form2::Form2(QWidget* parent)
     setTextColour(*Label3, kDarkNavy);
     setTextColour(*Label1, kDarkNavy);
     // No position: the window system places it where it places new windows.
-    setFixedSize(toPixels(4305, 2700, *this));
+    fixSize(*this, toPixels(4305, 2700, *this));
 }
 
 } // namespace traven

@@ -22,8 +22,15 @@ int twipsToPixels(double twips, double dotsPerInch)
 
 void scaleByWholeFactors()
 {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+    // A scale that the desktop's settings or the player give Qt (Plasma's
+    // display settings set QT_SCREEN_SCALE_FACTORS, MATE's QT_SCALE_FACTOR)
+    // is Qt's to apply as for every other Qt program in the session: with
+    // whole factors forced beside it, Qt would count the density twice,
+    // once in the factor and once in the logical dots per inch.
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") &&
+        qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS"))
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 
 QRect toPixels(const TwipsRect& bounds, const QWidget& widget)

@@ -43,8 +43,10 @@ class Play:
         self.assertEqual(self.game.result_texts(),
                          (texts.RESULT_HEADING, str(clicks), texts.RESULT_UNIT))
         geometry = self.game.window(texts.FORM2).get_geometry()
-        self.assertEqual((geometry.width, geometry.height),
-                         self.desktop.device(*texts.FORM2_CLIENT_SIZE))
+        size = (geometry.width, geometry.height)
+        self.assertEqual(size, self.desktop.device(*texts.FORM2_CLIENT_SIZE))
+        if self.desktop.sets_qt_scale:
+            self.assertEqual(size, self.desktop.plain_window_size(*texts.FORM2_CLIENT_TWIPS))
 
 
 class GameEnd(Play, unittest.TestCase):

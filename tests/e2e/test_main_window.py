@@ -50,6 +50,8 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         hints = form1.get_wm_normal_hints()
         self.assertEqual((hints.min_width, hints.min_height), size)
         self.assertEqual((hints.max_width, hints.max_height), size)
+        if self.desktop.sets_qt_scale:  # as large as any Qt program's of its twips
+            self.assertEqual(size, self.desktop.plain_window_size(*texts.FORM1_CLIENT_TWIPS))
         icon = form1.get_full_property(windows.atom("_NET_WM_ICON"), X.AnyPropertyType).value
         sizes, at = [], 0
         while at < len(icon):  # width, height, then width x height pixels, for each

@@ -13,6 +13,8 @@ import shutil
 import subprocess
 import sys
 
+from Xlib import X
+
 from . import texts
 from .accessibility import AccessibilityReader
 from .desktops import KINDS, chosen_desktop
@@ -20,6 +22,7 @@ from .game import Game
 from .locales import locale_environment
 from .errors import DesktopUnavailable
 from .session import Session
+from .waiting import wait_for
 from .xinput import Input
 
 
@@ -118,38 +121,87 @@ class Desktop:
     def dpi(self):
         return self.kind.dpi
 
-    @property
-    def _whole_factor(self):
-        # The factor by which the game has Qt scale: the density over 96 dpi
-        # rounded down, 1 up to 191 dpi, 2 at 192.
-        return max(1, self.kind.dpi // 96)
+    def _qt_scaling(self):
+        """How Qt scales the game on this desktop, as the game has it: the
+        device pixel ratio and the logical dots per inch that twips become
+        pixels at. Where the session gives Qt no scale, the game has Qt
+        scale by the density over 96 dpi rounded down (1 up to 191 dpi, 2 at
+        192 and 240) and leaves the rest to the logical density (144 dpi at
+        144, 120 at 240). A scale that the session sets is Qt's own: a screen
+        factor (QT_SCREEN_SCALE_FACTORS, "screen=1.5;" or "1.5") stands for
+        the density, or else the density over 96 (Qt's QT_FONT_DPI in place
+        of the screen's) is the factor; the logical density is then 96, and
+        QT_SCALE_FACTOR multiplies the ratio."""
+        env = dict(self.kind.env)
+        forced = float(env.get("QT_SCALE_FACTOR", 1))
+        dpi = int(env.get("QT_FONT_DPI", self.kind.dpi))
+        screen = env.get("QT_SCREEN_SCALE_FACTORS")
+        if screen:
+            return float(screen.split(";")[0].split("=")[-1]) * forced, 96
+        if "QT_SCALE_FACTOR" in env:
+            return dpi / 96 * forced, 96
+        whole = max(1, dpi // 96)
+        return whole, dpi / whole
 
     @property
     def scale(self):
-        """Device pixels to the toolkit's device-independent pixels: the
-        whole factor of the density, times the scale factor forced on Qt."""
-        return self._whole_factor * self.kind.scale_factor
+        """Device pixels to the toolkit's device-independent pixels."""
+        return self._qt_scaling()[0]
+
+    def _pixels(self, twips):
+        # Twips at the logical density, rounded down, then scaled to the
+        # display's pixels, Qt rounding to the nearest.
+        ratio, dpi = self._qt_scaling()
+        return nearest(int(twips * dpi / 1440) * ratio)
 
     def device(self, *pixels):
-        """Pixels at 96 dpi (15 twips each) in the display's pixels: at its
-        density, rounded down as the game rounds twips (123 is 184 at 144
-        dpi: 1845 twips, 184.5 pixels); a scale factor forced on Qt then
-        multiplies them, and Qt rounds to the nearest (123 is 185 at 1.5)."""
-        return tuple(nearest(value * self.kind.dpi // 96 * self.kind.scale_factor)
-                     for value in pixels)
+        """Pixels at 96 dpi (15 twips each) in the display's pixels: at the
+        logical density, rounded down as the game rounds twips (123 is 184 at
+        144 dpi: 1845 twips, 184.5 pixels; 306 at 240 dpi, twice 153), times
+        the device pixel ratio, which Qt rounds to the nearest (123 is 185 at
+        a scale of 1.5)."""
+        return tuple(self._pixels(value * 15) for value in pixels)
 
     def farthest_jump(self):
         """The farthest place of a jump's frame corner, in the display's
         pixels: the last whole pixel below 8000 and 6000 twips at the game's
         own density, scaled."""
-        density = self.kind.dpi / self._whole_factor
-        return tuple(nearest(int((twips - 0.0005) * density / 1440) * self.scale)
-                     for twips in (8000, 6000))
+        return tuple(self._pixels(twips - 0.0005) for twips in (8000, 6000))
 
     def on_whole_pixel(self, place):
         """Whether a place in the display's pixels is where Qt puts a whole
         pixel of the game's own (at 192 dpi, an even one)."""
         return nearest(round(place / self.scale) * self.scale) == place
+
+    @property
+    def sets_qt_scale(self):
+        """Whether the session gives Qt a scale of its own (the desktop's
+        settings or the player's), which the game leaves to Qt."""
+        return any(name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS")
+                   for name, _ in self.kind.env)
+
+    def plain_window_size(self, width_twips, height_twips):
+        """The size, in the display's pixels, that a plain Qt window of that
+        many twips (tests/e2e/plain_window.cpp) asks for in this session,
+        with the session's scale left to Qt: the fixed size of its size
+        hints. (Qt asks for a fractional scale's increments from a base of
+        -2 too, and kwin cuts such a window to an even width.)"""
+        title = "plain Qt window"
+        program = os.environ.get("TRAVEN_PLAIN_WINDOW_BINARY", "traven_plain_window")
+        proc = self.session.spawn(
+            program_command(program, str(width_twips), str(height_twips), title),
+            env=self.session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            def shown():
+                return next((window for window in self.windows.client_list()
+                             if self.windows.title(window) == title
+                             and window.get_attributes().map_state == X.IsViewable), None)
+            window = wait_for(shown, timeout=60, what="the plain Qt window")
+            hints = window.get_wm_normal_hints()
+            return hints.min_width, hints.min_height
+        finally:
+            proc.terminate()
+            proc.wait()
 
     def __enter__(self):
         try:

@@ -7,6 +7,7 @@ at 192 dpi, or a Wayland compositor (GNOME's mutter, sway, KDE Plasma's
 kwin_wayland) with the game on its XWayland."""
 
 import os
+import subprocess
 from dataclasses import dataclass, replace
 
 
@@ -92,6 +93,37 @@ _LABWC = DesktopKind("labwc", None, size=(1280, 1024), compositor="labwc",
                      untold_frame=(1, 1, 27, 1), first_place=None,
                      takes_close_requests=False)
 
+def _plasma_version():
+    """The major version of the installed Plasma's kwin_x11, as its session
+    tells its programs (KDE_SESSION_VERSION): 5 on Debian 12, 6 on 13."""
+    try:
+        found = subprocess.run(["kwin_x11", "--version"], capture_output=True, text=True,
+                               timeout=30).stdout
+    except (OSError, subprocess.TimeoutExpired):
+        return "5"
+    return found.split()[-1].split(".")[0] if found.strip() else "5"
+
+
+def _plasma_x11(name, scale):
+    """KDE Plasma on X11 with its display settings at a global scale, as the
+    session that follows the setting has it (Plasma 5.27 and 6.3 alike): the
+    display settings write the scale of each output into kdeglobals and 96
+    dpi times the scale into kcmfonts; at login startplasma-x11 exports the
+    first as QT_SCREEN_SCALE_FACTORS, with QT_AUTO_SCREEN_SCALE_FACTOR=0,
+    and the fonts' settings merge the second as Xft.dpi. Xvfb's one output
+    is "screen"."""
+    factors = f"screen={scale:g};"
+    dpi = round(96 * scale)
+    return DesktopKind(
+        name, ["kwin_x11"], dpi=dpi, size=(1600, 1200),
+        env=(("XDG_CURRENT_DESKTOP", "KDE"), ("XDG_SESSION_TYPE", "x11"),
+             ("KDE_FULL_SESSION", "true"), ("KDE_SESSION_VERSION", _plasma_version),
+             ("QT_AUTO_SCREEN_SCALE_FACTOR", "0"), ("QT_SCREEN_SCALE_FACTORS", factors)),
+        home_files=((".config/kdeglobals",
+                     f"[KScreen]\nScaleFactor={scale:g}\nScreenScaleFactors={factors}\n"),
+                    (".config/kcmfonts", f"[General]\nforceFontDPI={dpi}\n")))
+
+
 KINDS = {kind.name: kind for kind in [
     DesktopKind("openbox", ["openbox", "--sm-disable"], fullscreens_fixed_size=False),
     DesktopKind("xfwm4", ["xfwm4", "--compositor=off", "--sm-client-disable"]),
@@ -111,6 +143,18 @@ KINDS = {kind.name: kind for kind in [
     # The same 150 % forced on Qt by the player, at 96 dpi.
     DesktopKind("scale150", ["openbox", "--sm-disable"], scale_factor=1.5, size=(1200, 900),
                 env=(("QT_SCALE_FACTOR", "1.5"),), fullscreens_fixed_size=False),
+    # A density whose whole factor does not divide it: Qt scales by 2, and
+    # the twips become pixels at 120 dpi, each of them two device pixels.
+    DesktopKind("dpi240", ["openbox", "--sm-disable"], dpi=240, size=(1920, 1440),
+                fullscreens_fixed_size=False),
+    _plasma_x11("plasma150", 1.5),
+    _plasma_x11("plasma200", 2),
+    # MATE's window scaling at 200 %: its settings daemon sets the fonts'
+    # 192 dpi, and tells the session to scale Qt by 2 at 96 dpi.
+    DesktopKind("mate200", ["marco", "--sm-disable", "--no-composite"], dpi=192,
+                size=(1600, 1200),
+                env=(("XDG_CURRENT_DESKTOP", "MATE"), ("QT_SCALE_FACTOR", "2"),
+                     ("QT_FONT_DPI", "96")), fullscreens_fixed_size=False),
     DesktopKind("gnome-wayland", None, size=(1280, 1024), compositor="mutter",
                 fullscreens_fixed_size=False),
     # sway centres a new floating window, wherever it asks to be.

@@ -121,7 +121,9 @@ class Session:
             "LANG": "C.UTF-8",
             "TZ": os.environ.get("TZ", "UTC"),
         }
-        self.env.update(self.kind.env)
+        # A value may be a function, asked when the session starts.
+        self.env.update((name, value() if callable(value) else value)
+                        for name, value in self.kind.env)
         for source, folder in self.kind.home_copies:
             if not os.path.isdir(source):
                 raise DesktopUnavailable(f"{source} is not installed")

@@ -29,6 +29,9 @@ FORM1_AT_START = {"command1": "0", "Label1": PROMPT, "Label2": START_SECOND_AT_S
 FORM1_CLIENT_ORIGIN = (317, 270)
 FORM1_CLIENT_SIZE = (123, 112)
 FORM2_CLIENT_SIZE = (287, 180)
+# The client areas in twips, as the window descriptions give them.
+FORM1_CLIENT_TWIPS = (1845, 1680)
+FORM2_CLIENT_TWIPS = (4305, 2700)
 # Controls of the main window within its client area, as left, top, width
 # and height: command1 and the red Label1.
 FORM1_CONTROLS = {"command1": (8, 8, 105, 25), "Label1": (16, 40, 89, 33)}
