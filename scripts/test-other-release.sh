@@ -15,8 +15,8 @@
 # wait best while CI's other stages keep the processors busy, not alone at
 # the end. The desktops: by default openbox, and on
 # Debian 13 also its default desktops, GNOME and KDE Plasma on Wayland and
-# Xfce, and labwc, with its default theme and a taller one, which Debian 12
-# does not have. Run as root.
+# Xfce, labwc, with its default theme and a taller one, which Debian 12
+# does not have, and KDE Plasma 6 on X11 at 150 %. Run as root.
 #
 #     scripts/test-other-release.sh [RELEASE [DESKTOP...]]
 #
@@ -40,7 +40,7 @@ fi
 if [ "$#" -gt 0 ]; then
     desktops="$*"
 elif [ "$other" = trixie ]; then
-    desktops="openbox gnome-wayland kde-wayland xfwm4 labwc labwc-tall"
+    desktops="openbox gnome-wayland kde-wayland xfwm4 labwc labwc-tall plasma150"
 else
     desktops="openbox"
 fi
@@ -53,6 +53,9 @@ root="$scratch/root"
 packages=$(make -s -C "$source_dir" print-test-packages | tr ' ' ',')
 case " $desktops " in
 *" labwc "*) packages="$packages,labwc,wlr-randr" ;;
+esac
+case " $desktops " in
+*" plasma150 "*) packages="$packages,kwin-x11" ;;
 esac
 # What this machine's release does not package, and the make targets there
 # would install: lrc, from Debian 13 on.
