@@ -15,8 +15,9 @@
 # wait best while CI's other stages keep the processors busy, not alone at
 # the end. The desktops: by default openbox, and on
 # Debian 13 also its default desktops, GNOME and KDE Plasma on Wayland and
-# Xfce, labwc, with its default theme and a taller one, which Debian 12
-# does not have, and KDE Plasma 6 on X11 at 150 %. Run as root.
+# Xfce, labwc, with its default theme, a taller one and one made for
+# openbox, which Debian 12 does not have, and KDE Plasma 6 on X11 at 150 %.
+# Run as root.
 #
 #     scripts/test-other-release.sh [RELEASE [DESKTOP...]]
 #
@@ -40,7 +41,7 @@ fi
 if [ "$#" -gt 0 ]; then
     desktops="$*"
 elif [ "$other" = trixie ]; then
-    desktops="openbox gnome-wayland kde-wayland xfwm4 labwc labwc-tall plasma150"
+    desktops="openbox gnome-wayland kde-wayland xfwm4 labwc labwc-tall labwc-openbox-theme plasma150"
 else
     desktops="openbox"
 fi
@@ -52,7 +53,7 @@ trap 'rm -rf "$scratch"' EXIT
 root="$scratch/root"
 packages=$(make -s -C "$source_dir" print-test-packages | tr ' ' ',')
 case " $desktops " in
-*" labwc "*) packages="$packages,labwc,wlr-randr" ;;
+*" labwc"*) packages="$packages,labwc,wlr-randr" ;;
 esac
 case " $desktops " in
 *" plasma150 "*) packages="$packages,kwin-x11" ;;

@@ -9,15 +9,20 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QList>
+#include <QStandardPaths>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace traven {
 namespace {
 
-// Larger sizes are not a theme's but a broken file's: the frame is clamped
-// so that a window with it still fits a small screen.
+// Larger sizes are not a theme's but a broken file's: each size, and the
+// title bar, is cut down to this.
 constexpr int kLargestSize = 200;
 constexpr double kLargestPoints = 200;
 
@@ -29,24 +34,41 @@ void readSize(const QByteArray& value, int& size)
         size = static_cast<int>(std::min<qlonglong>(read, kLargestSize));
 }
 
-void readFont(QXmlStreamReader& xml, LabwcTheme::Font& font)
+// Sets what one of a <font>'s elements names, on each of the fonts of its
+// place; labwc sets a font's name, size, slant and weight each on its own,
+// so a later <font> that names only some of them changes only those.
+void readFontElement(QXmlStreamReader& xml, const QList<LabwcTheme::Font*>& fonts)
 {
-    while (xml.readNextStartElement()) {
-        const QString text = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
-        if (xml.name() == QLatin1String("name") && !text.isEmpty()) {
-            font.family = text;
-        } else if (xml.name() == QLatin1String("size")) {
+    const QString element = xml.name().toString();
+    const QString text = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+    for (LabwcTheme::Font* font : fonts) {
+        if (element == QLatin1String("name") && !text.isEmpty()) {
+            font->family = text;
+        } else if (element == QLatin1String("size")) {
             bool ok = false;
             const double points = text.toDouble(&ok);
             if (ok && points > 0)
-                font.points = std::min(points, kLargestPoints);
-        } else if (xml.name() == QLatin1String("weight")) {
-            font.bold = text.compare(QLatin1String("bold"), Qt::CaseInsensitive) == 0;
-        } else if (xml.name() == QLatin1String("slant")) {
-            font.italic = text.compare(QLatin1String("italic"), Qt::CaseInsensitive) == 0 ||
-                          text.compare(QLatin1String("oblique"), Qt::CaseInsensitive) == 0;
+                font->points = std::min(points, kLargestPoints);
+        } else if (element == QLatin1String("weight")) {
+            font->bold = text.compare(QLatin1String("bold"), Qt::CaseInsensitive) == 0;
+        } else if (element == QLatin1String("slant")) {
+            font->italic = text.compare(QLatin1String("italic"), Qt::CaseInsensitive) == 0 ||
+                           text.compare(QLatin1String("oblique"), Qt::CaseInsensitive) == 0;
         }
     }
+}
+
+// The title bar's fonts that a <font place="..."> sets: without a place,
+// every place's; a place of menus or pop-ups, none of the title's.
+QList<LabwcTheme::Font*> fontsOfPlace(QStringView place, LabwcTheme& theme)
+{
+    if (place.isEmpty())
+        return {&theme.activeWindowFont, &theme.inactiveWindowFont};
+    if (place.compare(QLatin1String("ActiveWindow"), Qt::CaseInsensitive) == 0)
+        return {&theme.activeWindowFont};
+    if (place.compare(QLatin1String("InactiveWindow"), Qt::CaseInsensitive) == 0)
+        return {&theme.inactiveWindowFont};
+    return {};
 }
 
 void readThemeElement(QXmlStreamReader& xml, LabwcTheme& theme)
@@ -55,50 +77,55 @@ void readThemeElement(QXmlStreamReader& xml, LabwcTheme& theme)
         if (xml.name() == QLatin1String("name")) {
             theme.name = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
         } else if (xml.name() == QLatin1String("font")) {
-            // A font without a place is every place's; one read later
-            // overrides one read earlier, as in labwc.
-            const QString place = xml.attributes().value(QLatin1String("place")).toString();
-            LabwcTheme::Font font = place == QLatin1String("InactiveWindow")
-                                        ? theme.inactiveWindowFont
-                                        : theme.activeWindowFont;
-            readFont(xml, font);
-            if (place.isEmpty() || place == QLatin1String("ActiveWindow"))
-                theme.activeWindowFont = font;
-            if (place.isEmpty() || place == QLatin1String("InactiveWindow"))
-                theme.inactiveWindowFont = font;
+            const QList<LabwcTheme::Font*> fonts =
+                fontsOfPlace(xml.attributes().value(QLatin1String("place")), theme);
+            while (xml.readNextStartElement())
+                readFontElement(xml, fonts);
         } else {
             xml.skipCurrentElement();
         }
     }
 }
 
-QByteArray readFile(const QString& path)
+// What labwc makes of one of the places it looks for a file at: nothing
+// there, or nothing it may read (it goes on to the next place); a file it
+// reads; or something else that it opens and reads nothing of, a folder or
+// a device, which ends its search as an empty file would.
+struct PlaceRead {
+    bool found = false;
+    QByteArray text;
+};
+
+PlaceRead readPlace(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Never blocks: a named pipe opens at once without a writer, and only a
+    // regular file is read. labwc would wait at a pipe; the game does not.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return {};
-    // Far beyond any real configuration: a larger file is not read past it.
-    constexpr qint64 kLargestFile = 1 << 20;
-    return file.read(kLargestFile);
-}
-
-// The folders of an XDG variable's value: only absolute paths count, as
-// every XDG-aware program reads them; fallback where there is none.
-QStringList splitDirs(const QByteArray& value, const QStringList& fallback)
-{
-    QStringList dirs;
-    for (const QByteArray& dir : value.split(':')) {
-        if (dir.startsWith('/'))
-            dirs << QString::fromLocal8Bit(dir);
+    PlaceRead read{true, {}};
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        // Far beyond any real configuration: a larger file is not read past it.
+        constexpr qint64 kLargestFile = 1 << 20;
+        QFile file;
+        if (file.open(fd, QIODevice::ReadOnly))
+            read.text = file.read(kLargestFile);
     }
-    return dirs.isEmpty() ? fallback : dirs;
+    ::close(fd);
+    return read;
 }
 
-// The one folder of an XDG variable such as XDG_CONFIG_HOME, or fallback
-// where it is unset or relative.
-QString homeDir(const QByteArray& value, const QString& fallback)
+// The text of the first of the places that labwc would read, or none.
+QByteArray readFirst(const QStringList& paths)
 {
-    return value.startsWith('/') ? QString::fromLocal8Bit(value) : fallback;
+    for (const QString& path : paths) {
+        PlaceRead read = readPlace(path);
+        if (read.found)
+            return read.text;
+    }
+    return {};
 }
 
 } // namespace
@@ -135,49 +162,50 @@ void readLabwcThemerc(const QByteArray& text, LabwcTheme& theme)
     }
 }
 
-LabwcPlaces labwcPlaces(const std::function<QByteArray(const char*)>& environment)
+LabwcPlaces labwcPlaces()
 {
-    const QString home = QString::fromLocal8Bit(environment("HOME"));
+    // Only absolute paths count, as the XDG specification has it: Qt 6.4
+    // keeps relative ones, which would be read from the game's working
+    // folder.
+    const auto absolute = [](QStandardPaths::StandardLocation type) {
+        QStringList dirs = QStandardPaths::standardLocations(type);
+        dirs.removeIf([](const QString& dir) { return QDir::isRelativePath(dir); });
+        return dirs;
+    };
     LabwcPlaces places;
-    places.configDirs << homeDir(environment("XDG_CONFIG_HOME"), home + QLatin1String("/.config"));
-    places.configDirs << splitDirs(environment("XDG_CONFIG_DIRS"), {QStringLiteral("/etc/xdg")});
-    places.themeDirs << homeDir(environment("XDG_DATA_HOME"),
-                                home + QLatin1String("/.local/share")) +
-                            QLatin1String("/themes");
-    places.themeDirs << home + QLatin1String("/.themes");
-    for (const QString& dir :
-         splitDirs(environment("XDG_DATA_DIRS"),
-                   {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")}))
+    places.configDirs = absolute(QStandardPaths::GenericConfigLocation);
+    for (const QString& dir : absolute(QStandardPaths::GenericDataLocation)) {
         places.themeDirs << dir + QLatin1String("/themes");
+        // The old place of a user's themes, right after the user's own
+        // data folder.
+        if (places.themeDirs.size() == 1)
+            places.themeDirs << QDir::homePath() + QLatin1String("/.themes");
+    }
     return places;
 }
 
 LabwcTheme readLabwcTheme(const LabwcPlaces& places)
 {
     LabwcTheme theme;
-    // The first config folder that has a file is the one read.
-    auto firstInConfig = [&places](const char* name) {
-        for (const QString& dir : places.configDirs) {
-            const QString path = dir + QLatin1String("/labwc/") + QLatin1String(name);
-            if (QFile::exists(path))
-                return readFile(path);
-        }
-        return QByteArray();
+    const auto inConfig = [&places](const char* name) {
+        QStringList paths;
+        for (const QString& dir : places.configDirs)
+            paths << dir + QLatin1String("/labwc/") + QLatin1String(name);
+        return paths;
     };
-    readLabwcRcXml(firstInConfig("rc.xml"), theme);
-    // A name that could climb out of the themes' folders names no theme.
-    if (!theme.name.isEmpty() && !theme.name.contains(QLatin1Char('/')) &&
-        theme.name != QLatin1String("..")) {
+    readLabwcRcXml(readFirst(inConfig("rc.xml")), theme);
+    if (!theme.name.isEmpty()) {
+        // The name goes into the path as it is, as labwc puts it there: a
+        // name such as "." or ".." finds what that path reaches.
+        QStringList paths;
         for (const QString& dir : places.themeDirs) {
-            const QString path =
-                dir + QLatin1Char('/') + theme.name + QLatin1String("/labwc/themerc");
-            if (QFile::exists(path)) {
-                readLabwcThemerc(readFile(path), theme);
-                break;
-            }
+            const QString themeDir = dir + QLatin1Char('/') + theme.name;
+            paths << themeDir + QLatin1String("/labwc/themerc")
+                  << themeDir + QLatin1String("/openbox-3/themerc");
         }
+        readLabwcThemerc(readFirst(paths), theme);
     }
-    readLabwcThemerc(firstInConfig("themerc-override"), theme);
+    readLabwcThemerc(readFirst(inConfig("themerc-override")), theme);
     return theme;
 }
 

@@ -39,15 +39,19 @@ void readLabwcRcXml(const QByteArray& xml, LabwcTheme& theme);
 // Reads a themerc or themerc-override: "key: value" lines.
 void readLabwcThemerc(const QByteArray& text, LabwcTheme& theme);
 
-// Where labwc looks for its files, from the environment's XDG variables
-// and HOME, most important first.
+// Where labwc looks for its files, most important first: the XDG folders
+// of configuration and of data, as Qt finds them from the environment, the
+// themes in each data folder's themes/, and in ~/.themes after the user's.
 struct LabwcPlaces {
     QStringList configDirs; // each holding labwc/rc.xml, labwc/themerc-override
-    QStringList themeDirs;  // each holding NAME/labwc/themerc
+    QStringList themeDirs;  // each holding NAME/labwc/themerc or NAME/openbox-3/themerc
 };
-LabwcPlaces labwcPlaces(const std::function<QByteArray(const char*)>& environment);
+LabwcPlaces labwcPlaces();
 
-// The theme as labwc reads it from those places.
+// The theme as labwc reads it from those places: of each file, the first
+// place that labwc can open. A place that is not there, or that may not be
+// read, is passed over; a folder, a pipe or a device there stands for an
+// empty file; only a regular file is read, and nothing waits.
 LabwcTheme readLabwcTheme(const LabwcPlaces& places);
 
 // The frame around the client, in pixels: the border all round, and above

@@ -54,8 +54,7 @@ std::unique_ptr<WindowSystem> windowSystemOfThisDesktop()
     DesktopTraits traits = recogniseDesktop(QGuiApplication::platformName(), windowManagerName(),
                                             qgetenv("XDG_CURRENT_DESKTOP"), swaySocket);
     if (traits.drawsLabwcFrame) {
-        const LabwcTheme theme =
-            readLabwcTheme(labwcPlaces([](const char* name) { return qgetenv(name); }));
+        const LabwcTheme theme = readLabwcTheme(labwcPlaces());
         traits.untoldFrame = labwcFrame(theme, labwcFontHeight);
     }
     std::unique_ptr<WindowSystem> x11 = x11WindowSystem(traits);

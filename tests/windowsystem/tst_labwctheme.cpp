@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace traven;
 
 class TestLabwcTheme : public QObject {
@@ -18,6 +20,7 @@ class TestLabwcTheme : public QObject {
 private slots:
     void theFrameIsTheOneTheUsersFilesSet_data();
     void theFrameIsTheOneTheUsersFilesSet();
+    void theUsersFoldersComeFirstAndOnlyWholePathsCount();
     void aBiggerTitleFontMakesATallerTitleBar();
 };
 
@@ -33,6 +36,33 @@ int fakeFontHeight(const LabwcTheme::Font& font)
 
 const char* kOverride = "home/.config/labwc/themerc-override";
 const char* kRcXml = "home/.config/labwc/rc.xml";
+const char* kSystemRcXml = "etc/xdg/labwc/rc.xml";
+const char* kThemes = "usr/share/themes";
+
+// What a fixture puts at a path in place of a file's text.
+const char* kFolder = "<a folder>";
+const char* kPipe = "<a named pipe>";
+const char* kDevice = "<the null device>";
+
+QString rcXmlNamingTheme(const char* name)
+{
+    return QStringLiteral("<labwc_config><theme><name>%1</name></theme></labwc_config>")
+        .arg(QLatin1String(name));
+}
+
+bool makeAt(const QString& path, const QString& text)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    if (text == QLatin1String(kFolder))
+        return QDir().mkpath(path);
+    if (text == QLatin1String(kPipe))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (text == QLatin1String(kDevice))
+        return QFile::link(QStringLiteral("/dev/null"), path);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+}
 
 } // namespace
 
@@ -49,10 +79,25 @@ void TestLabwcTheme::theFrameIsTheOneTheUsersFilesSet_data()
     QTest::newRow("padding above and below the title")
         << QStringList{kOverride, "# taller\nwindow.titlebar.padding.height:6\n"}
         << QMargins(1, 39, 1, 1);
+    QTest::newRow("a commented-out size")
+        << QStringList{kOverride, "  # border.width: 9\n"} << QMargins(1, 27, 1, 1);
     QTest::newRow("a bigger title font, for the focused window")
         << QStringList{kRcXml, "<labwc_config><theme><font place=\"ActiveWindow\"><name>sans</name>"
                                "<size>18</size></font></theme></labwc_config>"}
         << QMargins(1, 30, 1, 1);
+    QTest::newRow("a bigger title font, for the other windows")
+        << QStringList{kRcXml, "<labwc_config><theme><font place=\"InactiveWindow\">"
+                               "<size>30</size></font></theme></labwc_config>"}
+        << QMargins(1, 49, 1, 1);
+    QTest::newRow("a later font without a place changes only what it names")
+        << QStringList{kRcXml, "<labwc_config><theme><font place=\"InactiveWindow\">"
+                               "<size>30</size></font><font><name>Serif</name></font>"
+                               "</theme></labwc_config>"}
+        << QMargins(1, 49, 1, 1);
+    QTest::newRow("a menu's font is not the title's")
+        << QStringList{kRcXml, "<labwc_config><theme><font place=\"MenuItem\"><size>30</size>"
+                               "</font></theme></labwc_config>"}
+        << QMargins(1, 27, 1, 1);
     QTest::newRow("a bigger font for every place, in a file carried over from openbox")
         << QStringList{kRcXml, "<openbox_config><theme><font><size>20</size></font></theme>"
                                "</openbox_config>"}
@@ -60,30 +105,105 @@ void TestLabwcTheme::theFrameIsTheOneTheUsersFilesSet_data()
     // The user's override comes after the theme's own file.
     QTest::newRow("a named theme, and the user's override of it")
         << QStringList{kRcXml,
-                       "<labwc_config><theme><name>Tall</name></theme></labwc_config>",
+                       rcXmlNamingTheme("Tall"),
                        "home/.local/share/themes/Tall/labwc/themerc",
                        "window.button.height: 30\nborder.width: 2\n",
                        kOverride,
                        "border.width: 1\nwindow.titlebar.padding.height: 2"}
         << QMargins(1, 35, 1, 1);
     QTest::newRow("a theme installed for every user, and the system's rc.xml")
-        << QStringList{"etc/xdg/labwc/rc.xml",
-                       "<labwc_config><theme><name>Pi</name></theme></labwc_config>",
-                       "usr/share/themes/Pi/labwc/themerc", "border.width: 4\n"}
+        << QStringList{kSystemRcXml, rcXmlNamingTheme("Pi"), "usr/share/themes/Pi/labwc/themerc",
+                       "border.width: 4\n"}
         << QMargins(4, 30, 4, 4);
+    QTest::newRow("the user's rc.xml before the system's")
+        << QStringList{kRcXml,
+                       rcXmlNamingTheme("Mine"),
+                       kSystemRcXml,
+                       rcXmlNamingTheme("Pi"),
+                       "usr/share/themes/Pi/labwc/themerc",
+                       "border.width: 4\n",
+                       "usr/share/themes/Mine/labwc/themerc",
+                       "border.width: 2\n"}
+        << QMargins(2, 28, 2, 2);
+    QTest::newRow("the user's theme before the one installed for every user")
+        << QStringList{kRcXml,
+                       rcXmlNamingTheme("Pi"),
+                       "home/.themes/Pi/labwc/themerc",
+                       "border.width: 2\n",
+                       "usr/share/themes/Pi/labwc/themerc",
+                       "border.width: 4\n"}
+        << QMargins(2, 28, 2, 2);
+    QTest::newRow("a theme made for openbox")
+        << QStringList{kRcXml, rcXmlNamingTheme("Onyx"), "usr/share/themes/Onyx/openbox-3/themerc",
+                       "window.titlebar.padding.height: 6\n"}
+        << QMargins(1, 39, 1, 1);
+    QTest::newRow("labwc's own file before the one for openbox")
+        << QStringList{kRcXml,
+                       rcXmlNamingTheme("Both"),
+                       "usr/share/themes/Both/openbox-3/themerc",
+                       "border.width: 4\n",
+                       "usr/share/themes/Both/labwc/themerc",
+                       "border.width: 2\n"}
+        << QMargins(2, 28, 2, 2);
     QTest::newRow("values that are no sizes are left at labwc's")
         << QStringList{kOverride, "border.width: -4\nwindow.button.height: tall\n"
-                                  "window.titlebar.padding.height\n"}
-        << QMargins(1, 27, 1, 1);
+                                  "window.titlebar.padding.height\nborder.width: 0"}
+        << QMargins(0, 26, 0, 0);
     QTest::newRow("a size past any theme's is cut down")
         << QStringList{kOverride, "window.titlebar.padding.height: 99999999999\n"}
         << QMargins(1, 201, 1, 1);
-    QTest::newRow("a theme's name that climbs out of the themes' folders")
-        << QStringList{kRcXml, "<labwc_config><theme><name>..</name></theme></labwc_config>",
-                       "home/.local/share/labwc/themerc", "border.width: 9\n"}
-        << QMargins(1, 27, 1, 1);
+    // A theme's name goes into the path as labwc puts it there.
+    QTest::newRow("a theme named .")
+        << QStringList{kRcXml, rcXmlNamingTheme("."), "usr/share/themes/labwc/themerc",
+                       "border.width: 3\n"}
+        << QMargins(3, 29, 3, 3);
+    QTest::newRow("a theme named ..") << QStringList{kRcXml,
+                                                     rcXmlNamingTheme(".."),
+                                                     "usr/share/labwc/themerc",
+                                                     "border.width: 5\n",
+                                                     "usr/share/themes/Pi/labwc/themerc",
+                                                     "border.width: 4\n"}
+                                      << QMargins(5, 31, 5, 5);
+    QTest::newRow("a theme named /")
+        << QStringList{kRcXml, rcXmlNamingTheme("/"), "usr/share/themes/labwc/themerc",
+                       "border.width: 3\n"}
+        << QMargins(3, 29, 3, 3);
     QTest::newRow("an rc.xml cut short")
         << QStringList{kRcXml, "<labwc_config><theme><font><size>20"} << QMargins(1, 27, 1, 1);
+    // labwc opens these and reads nothing of them: its search ends there,
+    // and the system's rc.xml names no theme.
+    QTest::newRow("a folder at rc.xml") << QStringList{kRcXml,
+                                                       kFolder,
+                                                       kSystemRcXml,
+                                                       rcXmlNamingTheme("Pi"),
+                                                       "usr/share/themes/Pi/labwc/themerc",
+                                                       "border.width: 4\n"}
+                                        << QMargins(1, 27, 1, 1);
+    QTest::newRow("a named pipe at rc.xml") << QStringList{kRcXml,
+                                                           kPipe,
+                                                           kSystemRcXml,
+                                                           rcXmlNamingTheme("Pi"),
+                                                           "usr/share/themes/Pi/labwc/themerc",
+                                                           "border.width: 4\n"}
+                                            << QMargins(1, 27, 1, 1);
+    QTest::newRow("a device at rc.xml") << QStringList{kRcXml,
+                                                       kDevice,
+                                                       kSystemRcXml,
+                                                       rcXmlNamingTheme("Pi"),
+                                                       "usr/share/themes/Pi/labwc/themerc",
+                                                       "border.width: 4\n"}
+                                        << QMargins(1, 27, 1, 1);
+    QTest::newRow("a named pipe at themerc-override")
+        << QStringList{kOverride, kPipe, "etc/xdg/labwc/themerc-override", "border.width: 4\n"}
+        << QMargins(1, 27, 1, 1);
+    QTest::newRow("a named pipe as a theme's themerc")
+        << QStringList{kRcXml,
+                       rcXmlNamingTheme("Pi"),
+                       "home/.themes/Pi/labwc/themerc",
+                       kPipe,
+                       "usr/share/themes/Pi/labwc/themerc",
+                       "border.width: 4\n"}
+        << QMargins(1, 27, 1, 1);
 }
 
 void TestLabwcTheme::theFrameIsTheOneTheUsersFilesSet()
@@ -91,24 +211,38 @@ void TestLabwcTheme::theFrameIsTheOneTheUsersFilesSet()
     QFETCH(QStringList, files);
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
-    for (qsizetype i = 0; i + 1 < files.size(); i += 2) {
-        const QString path = scratch.filePath(files[i]);
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(files[i + 1].toUtf8());
-    }
+    // The themes' folder is there, as on any system, so that a path through
+    // it resolves.
+    QVERIFY(QDir().mkpath(scratch.filePath(QLatin1String(kThemes))));
+    for (qsizetype i = 0; i + 1 < files.size(); i += 2)
+        QVERIFY2(makeAt(scratch.filePath(files[i]), files[i + 1]), qPrintable(files[i]));
     const QByteArray root = scratch.path().toLocal8Bit();
-    const LabwcPlaces places = labwcPlaces([&root](const char* name) -> QByteArray {
-        if (qstrcmp(name, "HOME") == 0)
-            return root + "/home";
-        if (qstrcmp(name, "XDG_CONFIG_DIRS") == 0)
-            return root + "/etc/xdg";
-        if (qstrcmp(name, "XDG_DATA_DIRS") == 0)
-            return "relative/is/ignored:" + root + "/usr/share";
-        return {};
-    });
-    QTEST(labwcFrame(readLabwcTheme(places), fakeFontHeight), "frame");
+    qputenv("HOME", root + "/home");
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    qputenv("XDG_CONFIG_DIRS", root + "/etc/xdg");
+    qputenv("XDG_DATA_DIRS", root + "/usr/share");
+    QTEST(labwcFrame(readLabwcTheme(labwcPlaces()), fakeFontHeight), "frame");
+}
+
+void TestLabwcTheme::theUsersFoldersComeFirstAndOnlyWholePathsCount()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString root = scratch.path();
+    qputenv("HOME", QFile::encodeName(root + QLatin1String("/home")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QLatin1String("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + QLatin1String("/data")));
+    qputenv("XDG_CONFIG_DIRS",
+            QFile::encodeName(QLatin1String("relative:") + root + QLatin1String("/etc/xdg")));
+    qputenv("XDG_DATA_DIRS",
+            QFile::encodeName(QLatin1String("relative:") + root + QLatin1String("/usr/share")));
+    const LabwcPlaces places = labwcPlaces();
+    QCOMPARE(places.configDirs,
+             (QStringList{root + QLatin1String("/config"), root + QLatin1String("/etc/xdg")}));
+    QCOMPARE(places.themeDirs, (QStringList{root + QLatin1String("/data/themes"),
+                                            root + QLatin1String("/home/.themes"),
+                                            root + QLatin1String("/usr/share/themes")}));
 }
 
 void TestLabwcTheme::aBiggerTitleFontMakesATallerTitleBar()

@@ -168,6 +168,13 @@ KINDS = {kind.name: kind for kind in [
     replace(_LABWC, name="labwc-tall", untold_frame=(1, 1, 39, 1),
             home_files=((".config/labwc/themerc-override",
                          "window.titlebar.padding.height: 6\n"),)),
+    # labwc under a theme first made for openbox, which ships only
+    # openbox-3/themerc, with a taller title bar than labwc's default.
+    replace(_LABWC, name="labwc-openbox-theme", untold_frame=(1, 1, 39, 1),
+            home_files=((".config/labwc/rc.xml",
+                         "<labwc_config><theme><name>Onyx</name></theme></labwc_config>\n"),
+                        (".local/share/themes/Onyx/openbox-3/themerc",
+                         "window.titlebar.padding.height: 6\n"))),
     # Cinnamon's window manager reads cinnamon-settings-daemon's settings,
     # and takes itself for an X11 session's only where told.
     DesktopKind("cinnamon", ["muffin", "--x11", "--sm-disable"],
