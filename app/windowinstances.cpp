@@ -13,13 +13,14 @@ WindowInstances::WindowInstances(FailureReport report) : platform_(form1_, form2
 
 void WindowInstances::showForm1()
 {
+    // Chosen before the window first shows, so that it shows where the
+    // desktop's frame fits.
+    if (!windowSystem_) {
+        windowSystem_ = windowSystemOfThisDesktop();
+        platform_.useWindowSystem(*windowSystem_);
+        form2_.useWindowSystem(*windowSystem_);
+    }
     form1_.show();
-    if (windowSystem_)
-        return;
-    // Chosen once the window is on the desktop, as the desktop then is.
-    windowSystem_ = windowSystemOfThisDesktop();
-    platform_.useWindowSystem(*windowSystem_);
-    form2_.useWindowSystem(*windowSystem_);
 }
 
 } // namespace traven

@@ -23,8 +23,8 @@ public:
     WindowInstances(const WindowInstances&) = delete;
     WindowInstances& operator=(const WindowInstances&) = delete;
 
-    // Shows the main window, and then hands the desktop's way of moving and
-    // raising windows to those that need it.
+    // Hands the desktop's way of moving and raising windows to those that
+    // need it, and shows the main window.
     void showForm1();
 
     Form1& form1() { return form1_; }

@@ -31,7 +31,8 @@ QScreen& primaryMonitor()
 }
 
 // How often, and how many times, the frame of the window just opened is
-// looked for: a desktop that draws none (i3) never tells of one.
+// looked for where the desktop did not tell it before: a desktop that draws
+// none (i3) never tells of one.
 constexpr int kFrameLookIntervalMs = 20;
 constexpr int kFrameLooks = 100;
 
@@ -110,6 +111,19 @@ QPoint& QtGamePlatform::pendingMove()
 void QtGamePlatform::useWindowSystem(WindowSystem& windowSystem)
 {
     windowSystem_ = &windowSystem;
+    // Where the desktop tells the frame before the window shows, the window
+    // is first shown with that frame inside; a frame that the desktop
+    // changes before the first jump is kept inside as well.
+    if (const QMargins frame = windowSystem.frameBeforeShowing(form1_); !frame.isNull()) {
+        const QPoint kept = placedOnMonitor(frameOffset(frame), frame);
+        form1_.setGeometry(QRect(kept + QPoint(frame.left(), frame.top()), form1_.size()));
+        frameWatch_ = windowSystem.watchFrame(form1_, [this, frame] {
+            if (!jumped_ && windowSystem_->frameMargins(form1_) != frame)
+                keepOpeningFrameInside();
+        });
+        return;
+    }
+    // Otherwise the frame is looked for until the desktop has drawn one.
     auto* look = new QTimer(&form1_);
     look->setInterval(kFrameLookIntervalMs);
     QObject::connect(look, &QTimer::timeout, &form1_, [this, look, looks = 0]() mutable {

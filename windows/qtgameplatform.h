@@ -13,6 +13,7 @@
 #include <QMargins>
 #include <QPoint>
 
+#include <memory>
 #include <optional>
 
 namespace traven {
@@ -35,11 +36,13 @@ public:
     void reseedRandom(float seed) override;
     float nextRandom() override;
 
-    // The desktop's way of moving the main window, handed over once it is
-    // shown, before the first click can come. The window opened kept on the
-    // monitor by its client area alone, as its frame is known only once the
-    // desktop has framed it: once it is, a frame that crosses an edge of the
-    // monitor's available area is moved inside, unless a jump came first.
+    // The desktop's way of moving the main window, handed over before it is
+    // first shown. Where the desktop tells the frame it will draw, the
+    // window is placed with that frame inside the monitor's available area
+    // before it shows; elsewhere it opens kept on the monitor by its client
+    // area alone, and once the desktop has framed it a frame that crosses an
+    // edge is moved inside. Either way, a later change of the frame moves it
+    // inside again, unless a jump came first.
     void useWindowSystem(WindowSystem& windowSystem);
 
     // The click sets the left edge, then the top edge; the window makes one
@@ -73,6 +76,7 @@ private:
     std::optional<PendingMove> pendingMove_;
     bool jumped_ = false;
     WindowSystem* windowSystem_ = nullptr;
+    std::unique_ptr<QObject> frameWatch_;
 };
 
 } // namespace traven

@@ -35,6 +35,17 @@ QMargins SwayWindowSystem::frameMargins(const QWidget& window) const
     return x11_->frameMargins(window);
 }
 
+QMargins SwayWindowSystem::frameBeforeShowing(const QWidget& window) const
+{
+    return x11_->frameBeforeShowing(window);
+}
+
+std::unique_ptr<QObject> SwayWindowSystem::watchFrame(const QWidget& window,
+                                                      std::function<void()> changed) const
+{
+    return x11_->watchFrame(window, std::move(changed));
+}
+
 void SwayWindowSystem::moveFrameTo(QWidget& window, QPoint corner)
 {
     lastMoved_ = &window;

@@ -28,6 +28,9 @@ public:
     ~SwayWindowSystem() override;
 
     QMargins frameMargins(const QWidget& window) const override;
+    QMargins frameBeforeShowing(const QWidget& window) const override;
+    std::unique_ptr<QObject> watchFrame(const QWidget& window,
+                                        std::function<void()> changed) const override;
     void moveFrameTo(QWidget& window, QPoint corner) override;
     void bringToFront(QWidget& window) override;
 

@@ -42,6 +42,16 @@ QMargins WindowSystem::frameMargins(const QWidget& window) const
     return handle == nullptr ? QMargins() : handle->frameMargins();
 }
 
+QMargins WindowSystem::frameBeforeShowing(const QWidget&) const
+{
+    return {};
+}
+
+std::unique_ptr<QObject> WindowSystem::watchFrame(const QWidget&, std::function<void()>) const
+{
+    return {};
+}
+
 void WindowSystem::bringToFront(QWidget& window)
 {
     window.raise();

@@ -7,6 +7,9 @@
 #include <QMargins>
 #include <QPoint>
 
+#include <QObject>
+
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -24,6 +27,15 @@ public:
     // included, in the window's logical pixels: what a move places. Qt's, by
     // default.
     virtual QMargins frameMargins(const QWidget& window) const;
+    // The frame that the desktop will draw around a top-level window not yet
+    // shown, in its logical pixels, where the desktop tells that before the
+    // window maps; empty where it does not.
+    virtual QMargins frameBeforeShowing(const QWidget& window) const;
+    // Calls changed each time the desktop tells of a new frame around the
+    // window, for as long as the object returned lives; null where the
+    // desktop never tells.
+    virtual std::unique_ptr<QObject> watchFrame(const QWidget& window,
+                                                std::function<void()> changed) const;
     // Puts the window's frame with its outer corner at a point of the screen,
     // in logical pixels.
     virtual void moveFrameTo(QWidget& window, QPoint corner) = 0;

@@ -5,8 +5,12 @@
 #pragma once
 
 #include <QMargins>
+#include <QObject>
 #include <QPoint>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -20,6 +24,18 @@ QString windowManagerName();
 // The frame around a top-level X11 window that the window manager reports
 // (_NET_FRAME_EXTENTS), in the display's pixels; empty where it reports none.
 QMargins reportedFrame(unsigned long window);
+
+// Asks the window manager, where it offers that (EWMH's
+// _NET_REQUEST_FRAME_EXTENTS), for the frame that it will draw around a
+// top-level X11 window not yet mapped, and waits for its answer, at most
+// waitMs milliseconds; the frame in the display's pixels, or empty where
+// the window manager does not offer it or does not answer in time.
+QMargins requestedFrame(unsigned long window, int waitMs);
+
+// Calls changed each time the window manager tells of a new frame around a
+// top-level X11 window (_NET_FRAME_EXTENTS), once Qt has heard of it too,
+// for as long as the object returned lives; null off X11.
+std::unique_ptr<QObject> watchReportedFrame(unsigned long window, std::function<void()> changed);
 
 // The frame that the window manager has put around a top-level X11 window,
 // in the display's pixels: how far the client stands inside the ancestor

@@ -23,11 +23,26 @@ QMargins inLogicalPixels(QMargins frame, const QWidget& window)
     return {out(frame.left()), out(frame.top()), out(frame.right()), out(frame.bottom())};
 }
 
+// How long the window manager may take to tell the frame of a window not
+// yet shown: it answers at once, but a busy machine may keep it from that.
+constexpr int kFrameAnswerMs = 500;
+
 } // namespace
 
 void QtWindowSystem::moveFrameTo(QWidget& window, QPoint corner)
 {
     window.windowHandle()->setFramePosition(corner);
+}
+
+QMargins FrameCornerWindowSystem::frameBeforeShowing(const QWidget& window) const
+{
+    return inLogicalPixels(requestedFrame(window.winId(), kFrameAnswerMs), window);
+}
+
+std::unique_ptr<QObject> FrameCornerWindowSystem::watchFrame(const QWidget& window,
+                                                             std::function<void()> changed) const
+{
+    return watchReportedFrame(window.winId(), std::move(changed));
 }
 
 void FrameCornerWindowSystem::moveFrameTo(QWidget& window, QPoint corner)
@@ -52,6 +67,18 @@ QMargins ClientPlaceWindowSystem::frameInDisplayPixels(const QWidget& window) co
 QMargins ClientPlaceWindowSystem::frameMargins(const QWidget& window) const
 {
     return inLogicalPixels(frameInDisplayPixels(window), window);
+}
+
+QMargins ClientPlaceWindowSystem::frameBeforeShowing(const QWidget& window) const
+{
+    const QMargins requested = requestedFrame(window.winId(), kFrameAnswerMs);
+    return inLogicalPixels(requested.isNull() ? untoldFrame_ : requested, window);
+}
+
+std::unique_ptr<QObject> ClientPlaceWindowSystem::watchFrame(const QWidget& window,
+                                                             std::function<void()> changed) const
+{
+    return watchReportedFrame(window.winId(), std::move(changed));
 }
 
 void ClientPlaceWindowSystem::moveFrameTo(QWidget& window, QPoint corner)

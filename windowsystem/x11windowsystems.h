@@ -26,6 +26,9 @@ public:
 // computed from them half a pixel off.
 class FrameCornerWindowSystem final : public WindowSystem {
 public:
+    QMargins frameBeforeShowing(const QWidget& window) const override;
+    std::unique_ptr<QObject> watchFrame(const QWidget& window,
+                                        std::function<void()> changed) const override;
     void moveFrameTo(QWidget& window, QPoint corner) override;
 
 private:
@@ -44,6 +47,9 @@ public:
     explicit ClientPlaceWindowSystem(QMargins untoldFrame) : untoldFrame_(untoldFrame) {}
 
     QMargins frameMargins(const QWidget& window) const override;
+    QMargins frameBeforeShowing(const QWidget& window) const override;
+    std::unique_ptr<QObject> watchFrame(const QWidget& window,
+                                        std::function<void()> changed) const override;
     void moveFrameTo(QWidget& window, QPoint corner) override;
 
 private:

@@ -8,6 +8,8 @@ and 320x240."""
 
 import unittest
 
+from Xlib import X
+
 from harness import enter_desktop, texts
 
 CLICKS = 150
@@ -87,6 +89,39 @@ class Screens(unittest.TestCase):
     # The game's first place, (317, 270), lies off a screen this small.
     def test_a_screen_smaller_than_the_first_place_shows_the_game_on_it(self):
         self.assert_the_frame_stays_on_a_small_screen((320, 240))
+
+    def test_the_frame_is_inside_a_small_screen_from_its_first_map(self):
+        # What a root window's watcher sees of the frame from the moment the
+        # window manager maps it: it asks the window manager for the frame
+        # before it shows, and so is never seen past an edge, not even for
+        # the moment before a move inside.
+        width, height = 320, 240
+        desktop = enter_desktop(self, accessibility=True, size=(width, height))
+        watcher = desktop.session.connect()
+        self.addCleanup(watcher.close)
+        watcher.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        watcher.sync()
+        game = desktop.start_game(faketime="+0 x0.1")
+        for click in range(1, 4):
+            desktop.input.click_at(*game.button_centre())
+            game.wait_for_count(click)
+            game.wait_until_still()
+        frame = desktop.windows.frame_window(game.form1).id
+        watcher.sync()
+        geometry, seen = None, []
+        while watcher.pending_events():
+            event = watcher.next_event()
+            if getattr(event, "window", None) is None or event.window.id != frame:
+                continue
+            if event.type in (X.CreateNotify, X.ConfigureNotify):
+                geometry = (event.x, event.y, event.width + 2 * event.border_width,
+                            event.height + 2 * event.border_width)
+            if event.type == X.MapNotify or (event.type == X.ConfigureNotify and seen):
+                seen.append(geometry)
+        self.assertTrue(seen, "the frame was never seen mapped")
+        for x, y, frame_width, frame_height in seen:
+            self.assertTrue(0 <= x and x + frame_width <= width and 0 <= y
+                            and y + frame_height <= height, seen)
 
 
 if __name__ == "__main__":
