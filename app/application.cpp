@@ -99,6 +99,11 @@ int runApplication(int argc, char* argv[], const std::function<void(WindowInstan
     holdBackBridgeNotices();
     auto opening = std::make_unique<DisplayOpening>(display);
     scaleByWholeFactors();
+    // Named before the application object exists: Qt tells a Wayland
+    // desktop's portal the game's id as it starts, once.
+    QApplication::setApplicationName(QStringLiteral("traven"));
+    QApplication::setApplicationVersion(QStringLiteral(TRAVEN_DISPLAY_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TRAVEN_APP_ID));
     QApplication app(argc, argv);
     opening.reset();
     installTranslation();
@@ -109,9 +114,6 @@ int runApplication(int argc, char* argv[], const std::function<void(WindowInstan
     QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
     if (const UsageError error = leftoverArguments())
         return refuseCommandLine(error);
-    QApplication::setApplicationName(QStringLiteral("traven"));
-    QApplication::setApplicationVersion(QStringLiteral(TRAVEN_DISPLAY_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(TRAVEN_APP_ID));
 
     askForKeyRepeatsWithoutReleases();
     installAccessibleWindows();

@@ -34,6 +34,8 @@ DesktopTraits recogniseDesktop(const QString& platform, const QString& windowMan
     } else if (windowManager == kWlrootsWindowManager && namesDesktop(currentDesktop, "labwc")) {
         traits.request = MoveRequest::ClientPlace;
         traits.drawsLabwcFrame = true;
+    } else if (windowManager == kWlrootsWindowManager && namesDesktop(currentDesktop, "wayfire")) {
+        traits.isWayfire = true;
     }
     return traits;
 }

@@ -31,6 +31,9 @@ struct DesktopTraits {
     bool drawsLabwcFrame = false;
     // Whether the game asks sway, whose socket SWAYSOCK names, to move it.
     bool asksSway = false;
+    // Whether the desktop is wayfire, which moves the game's windows only
+    // when its socket asks (wayfirewindowsystem.h).
+    bool isWayfire = false;
 };
 
 // What the game knows of the desktop from Qt's platform, the X11 window

@@ -8,6 +8,8 @@
 #include "labwctheme.h"
 #include "swayconnection.h"
 #include "swaywindowsystem.h"
+#include "wayfireconnection.h"
+#include "wayfirewindowsystem.h"
 #include "x11display.h"
 #include "x11windowsystems.h"
 
@@ -66,6 +68,11 @@ std::unique_ptr<WindowSystem> windowSystemOfThisDesktop()
     if (traits.drawsLabwcFrame) {
         const LabwcTheme theme = readLabwcTheme(labwcPlaces());
         traits.untoldFrame = labwcFrame(theme, labwcFontHeight);
+    }
+    if (traits.isWayfire) {
+        const QString socket = qEnvironmentVariable("WAYFIRE_SOCKET");
+        return std::make_unique<WayfireWindowSystem>(
+            socket.isEmpty() ? nullptr : WayfireConnection::open(socket));
     }
     std::unique_ptr<WindowSystem> x11 = x11WindowSystem(traits);
     if (traits.asksSway) {

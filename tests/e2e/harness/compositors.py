@@ -112,6 +112,52 @@ def start_sway(session):
     session.compositor_windows = SwayWindows(session)
 
 
+# wayfire's plugins when its configuration names none (wayfire 0.10's
+# metadata/core.xml), and its own socket's, which are off by default.
+WAYFIRE_DEFAULT_PLUGINS = ("alpha animate autostart command cube decoration expo fast-switcher "
+                           "fisheye foreign-toplevel grid gtk-shell idle invert move oswitch "
+                           "place resize session-lock shortcuts-inhibit switcher vswitch "
+                           "wayfire-shell window-rules wobbly wrot zoom")
+WAYFIRE_SOCKET_PLUGINS = "ipc ipc-rules"
+
+
+def _start_wayfire(session, plugins):
+    width, height = session.size
+    if shutil.which("wayfire") is None:
+        raise DesktopUnavailable("wayfire is not installed")
+    # wayfire 0.10 refuses root, as sway does.
+    user = _sway_user()
+    runtime = session.private_dir(user)
+    ready = os.path.join(runtime, "display")
+    me = pwd.getpwuid(os.geteuid()).pw_name
+    config = os.path.join(runtime, "wayfire.ini")
+    with open(config, "w") as file:
+        file.write(f"[core]\nplugins = {plugins}\nxwayland = true\n\n"
+                   f"[output:HEADLESS-1]\nmode = {width}x{height}\nposition = 0,0\n\n"
+                   "[autostart]\nautostart_wf_shell = false\n"
+                   f"ready = sh -c 'xhost +si:localuser:{me} >/dev/null && "
+                   f"echo \"$DISPLAY $WAYLAND_DISPLAY $WAYFIRE_SOCKET\" > {ready}'\n")
+    env = {"PATH": session.env["PATH"], "HOME": runtime, "XDG_RUNTIME_DIR": runtime,
+           "LANG": "C.UTF-8", "WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1",
+           "WLR_RENDERER": "pixman"}
+    log = session.log("wayfire.log")
+    ids = {"user": user.pw_uid, "group": user.pw_gid, "extra_groups": []} if user else {}
+    proc = session.spawn(["wayfire", "-c", config], env=env, stdout=log,
+                         stderr=subprocess.STDOUT, **ids)
+    name, wayland, *socket = _x_display(proc, log, "wayfire", _written_to(ready)).split()
+    session.env.update(DISPLAY=name, WAYLAND_DISPLAY=os.path.join(runtime, wayland))
+    if socket:
+        session.env["WAYFIRE_SOCKET"] = socket[0]
+
+
+def start_wayfire(session):
+    _start_wayfire(session, WAYFIRE_DEFAULT_PLUGINS)
+
+
+def start_wayfire_with_its_socket(session):
+    _start_wayfire(session, f"{WAYFIRE_DEFAULT_PLUGINS} {WAYFIRE_SOCKET_PLUGINS}")
+
+
 def start_kwin(session):
     width, height = session.size
     log = session.log("kwin.log")
@@ -158,7 +204,8 @@ def start_labwc(session):
 
 
 COMPOSITORS = {"mutter": start_mutter, "sway": start_sway, "kwin_wayland": start_kwin,
-               "labwc": start_labwc}
+               "labwc": start_labwc, "wayfire": start_wayfire,
+               "wayfire with its socket": start_wayfire_with_its_socket}
 
 
 class SwayWindows:

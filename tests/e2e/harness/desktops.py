@@ -175,6 +175,13 @@ KINDS = {kind.name: kind for kind in [
                          "<labwc_config><theme><name>Onyx</name></theme></labwc_config>\n"),
                         (".local/share/themes/Onyx/openbox-3/themerc",
                          "window.titlebar.padding.height: 6\n"))),
+    # wayfire, Raspberry Pi OS's desktop before labwc: with its default
+    # plugins, and with its own socket's (ipc, ipc-rules) added.
+    DesktopKind("wayfire", None, size=(1280, 1024), compositor="wayfire", first_place=None,
+                env=(("XDG_CURRENT_DESKTOP", "wayfire"),)),
+    DesktopKind("wayfire-socket", None, size=(1280, 1024),
+                compositor="wayfire with its socket", first_place=None,
+                env=(("XDG_CURRENT_DESKTOP", "wayfire"),)),
     # Cinnamon's window manager reads cinnamon-settings-daemon's settings,
     # and takes itself for an X11 session's only where told.
     DesktopKind("cinnamon", ["muffin", "--x11", "--sm-disable"],
@@ -195,7 +202,11 @@ KINDS = {kind.name: kind for kind in [
                 takes_close_requests=False, merges_quick_moves=True,
                 first_place="client or frame", dpi=75),
 ]}
-DESKTOPS = list(KINDS)
+# Desktops that run by name only, outside the matrix: unstable's wayfire,
+# which no released Debian can start without a DRM device
+# (scripts/test-wayfire.sh).
+BY_NAME_ONLY = ("wayfire", "wayfire-socket")
+DESKTOPS = [name for name in KINDS if name not in BY_NAME_ONLY]
 DEFAULT = "openbox"
 
 
@@ -204,5 +215,5 @@ def chosen_desktop():
     without it."""
     name = os.environ.get("TRAVEN_DESKTOP", DEFAULT)
     if name not in KINDS:
-        raise ValueError(f"unknown desktop {name!r}: one of {', '.join(DESKTOPS)}")
+        raise ValueError(f"unknown desktop {name!r}: one of {', '.join(KINDS)}")
     return KINDS[name]

@@ -10,6 +10,7 @@ what they left."""
 import contextlib
 import ctypes
 import os
+import re
 import shlex
 import shutil
 import signal
@@ -128,6 +129,20 @@ class Session:
             if not os.path.isdir(source):
                 raise DesktopUnavailable(f"{source} is not installed")
             shutil.copytree(source, os.path.join(self.runtime_dir, folder))
+        # The game's desktop entry, as an installed game has it, for the game
+        # under test: a Wayland desktop's portal answers Qt's registration of
+        # the game's id from it.
+        entry = os.environ.get("TRAVEN_DESKTOP_ENTRY")
+        if entry and os.path.isfile(entry):
+            applications = os.path.join(self.runtime_dir, ".local/share/applications")
+            os.makedirs(applications)
+            with open(entry) as source:
+                text = source.read()
+            game = shutil.which(os.environ.get("TRAVEN_BINARY", "traven"))
+            if game:
+                text = re.sub(r"(?m)^Exec=\S+", f"Exec={os.path.abspath(game)}", text)
+            with open(os.path.join(applications, os.path.basename(entry)), "w") as copy:
+                copy.write(text)
         for name, text in self.kind.home_files:
             path = os.path.join(self.runtime_dir, name)
             os.makedirs(os.path.dirname(path), exist_ok=True)
