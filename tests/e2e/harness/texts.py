@@ -33,8 +33,9 @@ FORM2_CLIENT_SIZE = (287, 180)
 FORM1_CLIENT_TWIPS = (1845, 1680)
 FORM2_CLIENT_TWIPS = (4305, 2700)
 # Controls of the main window within its client area, as left, top, width
-# and height: command1 and the red Label1.
-FORM1_CONTROLS = {"command1": (8, 8, 105, 25), "Label1": (16, 40, 89, 33)}
+# and height: command1, the red Label1 and the orange Label3.
+FORM1_CONTROLS = {"command1": (8, 8, 105, 25), "Label1": (16, 40, 89, 33),
+                  "Label3": (32, 80, 57, 17)}
 # command1's middle within the main window's client area.
 _LEFT, _TOP, _WIDTH, _HEIGHT = FORM1_CONTROLS["command1"]
 BUTTON_CENTRE = (_LEFT + _WIDTH // 2, _TOP + _HEIGHT // 2)
