@@ -235,6 +235,19 @@ void TestSwayConnection::repliesTellWhetherSwayMovedTheWindow_data()
     const quint32 fourGiB = 0xFFFFFFFF;
     std::memcpy(huge.data() + 6, &fourGiB, sizeof fourGiB);
     QTest::newRow("a payload of 4 GiB") << QList<QByteArray>{huge} << QVariantList{} << false;
+    // The largest payload taken is 1 MiB, sent in pieces that a socket's
+    // buffer holds; one byte more is refused from its header alone.
+    constexpr qsizetype kMiB = 1 << 20;
+    const QByteArray largest = reply(QByteArray(R"([{"success":true}])").leftJustified(kMiB));
+    QList<QByteArray> pieces;
+    for (qsizetype at = 0; at < largest.size(); at += 65536)
+        pieces << largest.mid(at, 65536);
+    QTest::newRow("a payload of 1 MiB") << pieces << QVariantList{true} << true;
+    QByteArray tooLarge = reply({});
+    const quint32 oneMiBAndOne = kMiB + 1;
+    std::memcpy(tooLarge.data() + 6, &oneMiBAndOne, sizeof oneMiBAndOne);
+    QTest::newRow("a payload of 1 MiB and 1 byte")
+        << QList<QByteArray>{tooLarge} << QVariantList{} << false;
 }
 
 void TestSwayConnection::repliesTellWhetherSwayMovedTheWindow()
