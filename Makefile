@@ -137,8 +137,8 @@ bench:
 	cmake --build $(RELEASE_DIR)
 	$(HARNESS) bench/run_bench.py $(RELEASE_DIR) bench/results.md
 
-# The readers of what the game does not control, sway's replies and the
-# command line, fuzzed for FUZZ_SECONDS each.
+# The readers of what the game does not control, sway's replies, the
+# command line and labwc's files, fuzzed for FUZZ_SECONDS each.
 fuzz:
 	@scripts/install-deps.sh $(FUZZ_PACKAGES)
 	scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
