@@ -154,6 +154,8 @@ class FakedClocksReachTheGame(unittest.TestCase):
                 first, second, inner, outer = self.read_twice(probe, faketime, apart=2)
                 for clock, name in ((0, "boot-time"), (1, "wall")):
                     faked = second[clock] - first[clock]
+                    if name == "wall":  # a second of the day, which wraps at midnight
+                        faked %= 86400
                     # Within what the real time between the two readings
                     # allows, with a little for the clocks' own steps.
                     self.assertGreater(faked, pace * inner * 0.95, f"the {name} clock")
