@@ -74,7 +74,7 @@ FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
 HARNESS := PYTHONPATH=$(CURDIR)/tests/e2e PYTHONDONTWRITEBYTECODE=1
 
 .PHONY: all build run check test test-install test-desktops package dist install uninstall screenshot \
-	bench fuzz clean format print-test-packages print-ci-packages print-cross-test-packages \
+	bench mutate fuzz clean format print-test-packages print-ci-packages print-cross-test-packages \
 	print-cross-e2e-packages icons
 
 all: build
@@ -137,6 +137,15 @@ bench:
 	cmake --build $(RELEASE_DIR)
 	$(HARNESS) bench/run_bench.py $(RELEASE_DIR) bench/results.md
 
+# A mutation run (scripts/mutate.py): one fault at a time planted in the
+# C++ sources, each mutant built and its tests run, the survivors listed.
+# FILES= limits it to some sources, BASE= to the lines changed since a
+# commit, MUTATE_TIMEOUT= sets the seconds a mutant's tests get.
+mutate:
+	@scripts/install-deps.sh $(TEST_PACKAGES)
+	/usr/bin/python3 scripts/mutate.py $(if $(FILES),--files $(FILES)) \
+		$(if $(BASE),--base $(BASE)) $(if $(MUTATE_TIMEOUT),--timeout $(MUTATE_TIMEOUT))
+
 # The readers of what the game does not control, sway's replies, the
 # command line and labwc's files, fuzzed for FUZZ_SECONDS each.
 fuzz:
@@ -193,7 +202,7 @@ print-ci-packages:
 	@echo $(TEST_PACKAGES) $(DESKTOP_MATRIX_PACKAGES) $(PACKAGING_PACKAGES) $(FUZZ_PACKAGES)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR) $(PACKAGE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR) $(PACKAGE_DIR) $(FUZZ_DIR) build-mutate
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

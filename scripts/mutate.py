@@ -1,0 +1,252 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+"""Plants one fault at a time in the C++ sources and runs the tests that
+cover each, to find the faults the tests would miss: a mutation run.
+
+    scripts/mutate.py [--files FILE...] [--base COMMIT] [--jobs N]
+                      [--timeout SECONDS] [--build-dir DIR] [--list]
+
+Each fault is one change to one line: a condition negated, a comparison or
+boundary operator changed, && and || swapped, true and false swapped, a
+whole number moved by one, or a statement (a return, a call, an early exit)
+removed. Without --files, every .cpp of game/, windows/, windowsystem/ and
+app/; with --base, only the lines changed since that commit, which is what a
+reviewer wants. Each worker has a copy of the tree and a build tree of its
+own, configured once and built again incrementally for each mutant; a
+mutant that does not build is not counted. The tests of a file are the unit
+and widget tests, or the end-to-end tests of the default desktop for a file
+that only those reach. Each mutant's tests stop at --timeout seconds, which
+counts as caught. The surviving mutants, as file, line and diff, go to
+DIR/survivors.txt and to the output, with the time the run took."""
+
+import argparse
+import concurrent.futures
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+FOLDERS = ("game", "windows", "windowsystem", "app")
+# Files that no unit or widget test reaches: the window system's own calls,
+# the start-up. Their tests are the end-to-end ones.
+END_TO_END_ONLY = {
+    "app/application.cpp", "app/main.cpp", "app/errorreport.cpp", "app/displayfailure.cpp",
+    "windowsystem/x11display.cpp", "windowsystem/x11windowsystems.cpp",
+    "windowsystem/windowsystem.cpp", "windowsystem/keyrepeat.cpp",
+    "windowsystem/wayfirewindowsystem.cpp", "windows/qtgameplatform.cpp",
+}
+UNIT_TESTS = ["-L", "unit"]
+END_TO_END_TESTS = ["-L", "e2e", "-E", "_under_load$"]
+
+# (pattern, replacement, what): each match of the pattern in a line is a
+# mutant of its own.
+OPERATORS = [
+    (r"==", "!=", "== made !="),
+    (r"!=", "==", "!= made =="),
+    # Comparisons stand between spaces, as clang-format lays them out;
+    # a template's brackets do not.
+    (r"(?<= )<=(?= )", "<", "<= made <"),
+    (r"(?<= )>=(?= )", ">", ">= made >"),
+    (r"(?<= )<(?= )", "<=", "< made <="),
+    (r"(?<= )>(?= )", ">=", "> made >="),
+    (r"&&", "||", "&& made ||"),
+    (r"\|\|", "&&", "|| made &&"),
+    (r"\btrue\b", "false", "true made false"),
+    (r"\bfalse\b", "true", "false made true"),
+    (r"!(?=[A-Za-z_(])", "", "a negation dropped"),
+    (r"(?<![\w.])(\d+)(?![\w.])", None, "a number moved by one"),
+]
+# A statement that can go without the line failing to build: a return, a
+# call, an assignment or an early exit, ending on its own line.
+REMOVABLE = re.compile(r"^\s*(return\b[^;]*;|if \(.*\)\s*(return|break|continue)\b[^;]*;|"
+                       r"[\w:.>\-\[\]]+(\(.*\)|\s*[-+*/|&]?=\s*.+);)\s*$")
+
+
+def code_part(line):
+    """The line without a comment after its code, and whether it is code at
+    all: a comment line, a preprocessor line or an include is not."""
+    stripped = line.strip()
+    if not stripped or stripped.startswith(("//", "#", "*", "/*")):
+        return None
+    return line.split("//", 1)[0]
+
+
+def in_string(line, at):
+    # Whether the position lies inside a string or character literal.
+    quotes = 0
+    escaped = False
+    for char in line[:at]:
+        if escaped:
+            escaped = False
+        elif char == "\\":
+            escaped = True
+        elif char in "\"'":
+            quotes += 1
+    return quotes % 2 == 1
+
+
+def mutants_of_line(line):
+    """(mutated line, what) for each fault planted in one line."""
+    code = code_part(line)
+    if code is None or "template" in code or "operator" in code:
+        return []
+    found = []
+    for pattern, replacement, what in OPERATORS:
+        for match in re.finditer(pattern, code):
+            if in_string(code, match.start()) or "#include" in code:
+                continue
+            if replacement is None:
+                number = int(match.group(1))
+                for moved in (number + 1, number - 1):
+                    if moved >= 0:
+                        found.append((line[:match.start()] + str(moved) + line[match.end():],
+                                      f"{number} made {moved}"))
+                continue
+            found.append((line[:match.start()] + replacement + line[match.end():], what))
+    if REMOVABLE.match(code) and not code.strip().startswith("return;"):
+        indent = line[:len(line) - len(line.lstrip())]
+        found.append((indent + ";\n", "a statement removed"))
+    return found
+
+
+def changed_lines(path, base):
+    """The numbers of the lines of path changed since base; None for all."""
+    if base is None:
+        return None
+    diff = subprocess.run(["git", "-C", SOURCE, "diff", "-U0", base, "--", path],
+                          capture_output=True, text=True, check=True).stdout
+    lines = set()
+    for start, count in re.findall(r"^@@ -\S+ \+(\d+)(?:,(\d+))? @@", diff, re.M):
+        first, many = int(start), int(count) if count else 1
+        lines.update(range(first, first + many))
+    return lines
+
+
+def all_mutants(files, base):
+    mutants = []
+    for path in files:
+        wanted = changed_lines(path, base)
+        with open(os.path.join(SOURCE, path)) as source:
+            lines = source.readlines()
+        for number, line in enumerate(lines, 1):
+            if wanted is not None and number not in wanted:
+                continue
+            for mutated, what in mutants_of_line(line):
+                mutants.append((path, number, line, mutated, what))
+    return mutants
+
+
+class Worker:
+    """A copy of the tree and a build tree of its own."""
+
+    def __init__(self, root, index):
+        self.tree = os.path.join(root, f"tree-{index}")
+        self.build = os.path.join(root, f"build-{index}")
+        if not os.path.isdir(self.tree):
+            files = subprocess.run(["git", "-C", SOURCE, "ls-files", "-z"], capture_output=True,
+                                   check=True).stdout.decode().split("\0")
+            for name in filter(None, files):
+                target = os.path.join(self.tree, name)
+                os.makedirs(os.path.dirname(target), exist_ok=True)
+                if os.path.isfile(os.path.join(SOURCE, name)):
+                    shutil.copy2(os.path.join(SOURCE, name), target)
+        subprocess.run(["cmake", "-S", self.tree, "-B", self.build, "-G", "Ninja",
+                        "-DCMAKE_BUILD_TYPE=Debug"], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["cmake", "--build", self.build], check=True, stdout=subprocess.DEVNULL)
+
+    def sync(self, files):
+        # The files to mutate as they are in the source tree now.
+        for path in files:
+            shutil.copy2(os.path.join(SOURCE, path), os.path.join(self.tree, path))
+
+    def run(self, mutant, timeout):
+        """'survived', 'caught' or 'did not build'."""
+        path, number, line, mutated, _ = mutant
+        target = os.path.join(self.tree, path)
+        with open(target) as source:
+            lines = source.readlines()
+        original = lines[number - 1]
+        lines[number - 1] = mutated
+        with open(target, "w") as source:
+            source.writelines(lines)
+        try:
+            if subprocess.run(["cmake", "--build", self.build], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode != 0:
+                return "did not build"
+            tests = END_TO_END_TESTS if path in END_TO_END_ONLY else UNIT_TESTS
+            try:
+                failed = subprocess.run(["ctest", "--test-dir", self.build, "--stop-on-failure",
+                                         *tests], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, timeout=timeout).returncode
+            except subprocess.TimeoutExpired:
+                return "caught"
+            return "caught" if failed else "survived"
+        finally:
+            lines[number - 1] = original
+            with open(target, "w") as source:
+                source.writelines(lines)
+            # The original's build again, for the next mutant's.
+            os.utime(target)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--files", nargs="*", help="sources, relative to the tree")
+    parser.add_argument("--base", help="mutate only the lines changed since this commit")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--timeout", type=int, default=300, help="seconds a mutant's tests get")
+    parser.add_argument("--build-dir", default=os.path.join(SOURCE, "build-mutate"))
+    parser.add_argument("--list", action="store_true", help="list the mutants and stop")
+    args = parser.parse_args()
+    started = time.monotonic()
+    files = args.files or sorted(
+        os.path.join(folder, name) for folder in FOLDERS
+        for name in os.listdir(os.path.join(SOURCE, folder)) if name.endswith(".cpp"))
+    mutants = all_mutants(files, args.base)
+    if args.list:
+        for path, number, _, mutated, what in mutants:
+            print(f"{path}:{number}: {what}: {mutated.strip()}")
+        print(f"{len(mutants)} mutants")
+        return 0
+    os.makedirs(args.build_dir, exist_ok=True)
+    jobs = max(1, min(args.jobs, len(mutants)))
+    print(f"mutate: {len(mutants)} mutants of {len(files)} files, {jobs} workers", flush=True)
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        workers = list(pool.map(lambda index: Worker(args.build_dir, index), range(jobs)))
+    for worker in workers:
+        worker.sync(files)
+    results = {}
+    queue = list(mutants)
+
+    def work(worker):
+        while queue:
+            try:
+                mutant = queue.pop()
+            except IndexError:
+                return
+            results[mutant[:2] + (mutant[3],)] = (mutant, worker.run(mutant, args.timeout))
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        list(pool.map(work, workers))
+    survivors = [mutant for mutant, result in results.values() if result == "survived"]
+    built = sum(1 for _, result in results.values() if result != "did not build")
+    report = []
+    for path, number, line, mutated, what in sorted(survivors, key=lambda m: m[:2]):
+        report.append(f"{path}:{number}: {what}\n-{line.rstrip()}\n+{mutated.rstrip()}\n")
+    with open(os.path.join(args.build_dir, "survivors.txt"), "w") as out:
+        out.write("\n".join(report))
+    print("\n".join(report))
+    minutes = (time.monotonic() - started) / 60
+    print(f"mutate: {len(survivors)} of {built} mutants that built survived "
+          f"({len(results) - built} did not build), in {minutes:.1f} minutes; "
+          f"the survivors are in {os.path.join(args.build_dir, 'survivors.txt')}")
+    return 1 if survivors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
