@@ -72,6 +72,14 @@ class ScreenReader(unittest.TestCase):
         session = self.desktop.session
         preferences = os.path.join(session.runtime_dir, "orca")
         os.makedirs(preferences)
+        # speech-dispatcher, which Orca starts, reads the user's own settings
+        # in place of the machine's: the test's speech comes from its dummy
+        # module alone, whatever synthesizers the machine has. espeak-ng on
+        # a machine without sound can stall it, and Orca with it.
+        speech = os.path.join(session.runtime_dir, ".config", "speech-dispatcher")
+        os.makedirs(speech)
+        with open(os.path.join(speech, "speechd.conf"), "w") as settings:
+            settings.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
         # Orca refuses to start while another process of its name runs.
         self.assertEqual(subprocess.run(["pgrep", "-x", "orca"],
                                         stdout=subprocess.DEVNULL).returncode, 1,
