@@ -98,9 +98,13 @@ std::optional<QByteArray> WayfireConnection::call(const QString& method, const Q
         }
         return true;
     };
-    if (!socket_.flush() && socket_.bytesToWrite() > 0 && !socket_.waitForBytesWritten(kAnswerMs)) {
-        drop();
-        return std::nullopt;
+    // A local socket takes a request whole at once; one that does not is
+    // given the time of an answer.
+    while (socket_.bytesToWrite() > 0) {
+        if (deadline.hasExpired() || !socket_.waitForBytesWritten(int(deadline.remainingTime()))) {
+            drop();
+            return std::nullopt;
+        }
     }
     if (!waitFor(4)) {
         drop();

@@ -153,6 +153,14 @@ void TestWayfireConnection::theGamesViewIsTheMappedOneOfItsProcessAndTitle()
 
 void TestWayfireConnection::aViewIsFoundAndConfiguredOverTheSocket()
 {
+    QVERIFY(!WayfireConnection::open(QStringLiteral("/nonexistent/wayfire.socket")));
+    {
+        // The longest answer taken, 1 MiB.
+        FakeWayfire longest({framed(QByteArray(kListOfOne).leftJustified(1 << 20))});
+        const std::unique_ptr<WayfireConnection> connection =
+            WayfireConnection::open(longest.path());
+        QVERIFY(connection && connection->view(42, QStringLiteral("TRAVEN")));
+    }
     FakeWayfire wayfire({framed(kListOfOne), framed(R"({"result": "ok"})")});
     {
         const std::unique_ptr<WayfireConnection> connection =
