@@ -21,6 +21,8 @@ private slots:
     void theFrameIsTheOneTheUsersFilesSet_data();
     void theFrameIsTheOneTheUsersFilesSet();
     void theUsersFoldersComeFirstAndOnlyWholePathsCount();
+    void theTitleFontsAreTheOnesRcXmlSets_data();
+    void theTitleFontsAreTheOnesRcXmlSets();
     void aBiggerTitleFontMakesATallerTitleBar();
 };
 
@@ -243,6 +245,68 @@ void TestLabwcTheme::theUsersFoldersComeFirstAndOnlyWholePathsCount()
     QCOMPARE(places.themeDirs, (QStringList{root + QLatin1String("/data/themes"),
                                             root + QLatin1String("/home/.themes"),
                                             root + QLatin1String("/usr/share/themes")}));
+}
+
+void TestLabwcTheme::theTitleFontsAreTheOnesRcXmlSets_data()
+{
+    // The <font> elements of rc.xml's <theme>; then the focused window's
+    // font and the others', each as "family points [bold] [italic]".
+    QTest::addColumn<QByteArray>("fonts");
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<QString>("inactive");
+    QTest::newRow("none: labwc's") << QByteArray() << "sans 10"
+                                   << "sans 10";
+    QTest::newRow("every attribute, for every place")
+        << QByteArray("<font><name>Serif</name><size>12</size><weight>Bold</weight>"
+                      "<slant>Italic</slant></font>")
+        << "Serif 12 bold italic"
+        << "Serif 12 bold italic";
+    QTest::newRow("oblique is italic, normal is neither")
+        << QByteArray("<font place=\"ActiveWindow\"><slant>oblique</slant></font>"
+                      "<font place=\"InactiveWindow\"><weight>normal</weight>"
+                      "<slant>normal</slant></font>")
+        << "sans 10 italic"
+        << "sans 10";
+    QTest::newRow("a place in any case")
+        << QByteArray("<font place=\"inactivewindow\"><size>14</size></font>") << "sans 10"
+        << "sans 14";
+    QTest::newRow("other places' fonts")
+        << QByteArray("<font place=\"MenuItem\"><size>30</size></font>"
+                      "<font place=\"OnScreenDisplay\"><name>Serif</name></font>")
+        << "sans 10"
+        << "sans 10";
+    QTest::newRow("an empty name, and sizes that are none")
+        << QByteArray("<font><name> </name><size>0</size></font>"
+                      "<font place=\"ActiveWindow\"><size>-3</size></font>"
+                      "<font place=\"InactiveWindow\"><size>big</size></font>")
+        << "sans 10"
+        << "sans 10";
+    QTest::newRow("a small size, and one past any theme's")
+        << QByteArray("<font place=\"ActiveWindow\"><size>1</size></font>"
+                      "<font place=\"InactiveWindow\"><size>999</size></font>")
+        << "sans 1"
+        << "sans 200";
+    QTest::newRow("an element labwc does not know, between")
+        << QByteArray("<font><colour><red>1</red></colour><size>11</size></font>") << "sans 11"
+        << "sans 11";
+}
+
+void TestLabwcTheme::theTitleFontsAreTheOnesRcXmlSets()
+{
+    QFETCH(QByteArray, fonts);
+    LabwcTheme theme;
+    readLabwcRcXml("<labwc_config><core><gap>4</gap></core><theme>" + fonts +
+                       "<cornerRadius>8</cornerRadius></theme></labwc_config>",
+                   theme);
+    const auto described = [](const LabwcTheme::Font& font) {
+        return QStringLiteral("%1 %2%3%4")
+            .arg(font.family)
+            .arg(font.points)
+            .arg(font.bold ? QStringLiteral(" bold") : QString())
+            .arg(font.italic ? QStringLiteral(" italic") : QString());
+    };
+    QTEST(described(theme.activeWindowFont), "active");
+    QTEST(described(theme.inactiveWindowFont), "inactive");
 }
 
 void TestLabwcTheme::aBiggerTitleFontMakesATallerTitleBar()
