@@ -24,6 +24,7 @@ DIR/survivors.txt and to the output, with the time the run took."""
 
 import argparse
 import concurrent.futures
+import filecmp
 import os
 import re
 import shutil
@@ -148,14 +149,17 @@ class Worker:
     def __init__(self, root, index):
         self.tree = os.path.join(root, f"tree-{index}")
         self.build = os.path.join(root, f"build-{index}")
-        if not os.path.isdir(self.tree):
-            files = subprocess.run(["git", "-C", SOURCE, "ls-files", "-z"], capture_output=True,
-                                   check=True).stdout.decode().split("\0")
-            for name in filter(None, files):
-                target = os.path.join(self.tree, name)
+        # The tree as the source tree has it now, tests included; a file
+        # that has not changed since an earlier run stays, and so does its
+        # build.
+        files = subprocess.run(["git", "-C", SOURCE, "ls-files", "-z"], capture_output=True,
+                               check=True).stdout.decode().split("\0")
+        for name in filter(None, files):
+            source, target = os.path.join(SOURCE, name), os.path.join(self.tree, name)
+            if os.path.isfile(source) and not (os.path.isfile(target)
+                                               and filecmp.cmp(source, target)):
                 os.makedirs(os.path.dirname(target), exist_ok=True)
-                if os.path.isfile(os.path.join(SOURCE, name)):
-                    shutil.copy2(os.path.join(SOURCE, name), target)
+                shutil.copy2(source, target)
         subprocess.run(["cmake", "-S", self.tree, "-B", self.build, "-G", "Ninja",
                         "-DCMAKE_BUILD_TYPE=Debug"], check=True, stdout=subprocess.DEVNULL)
         subprocess.run(["cmake", "--build", self.build], check=True, stdout=subprocess.DEVNULL)
