@@ -164,7 +164,7 @@ void readLabwcThemerc(const QByteArray& text, LabwcTheme& theme)
 
 LabwcPlaces labwcPlaces()
 {
-    // Only absolute paths count, as the XDG specification has it: Qt 6.4
+    // Only absolute paths count, as for every XDG-aware program: Qt 6.4
     // keeps relative ones, which would be read from the game's working
     // folder.
     const auto absolute = [](QStandardPaths::StandardLocation type) {

@@ -82,6 +82,17 @@ def _sway_user():
             from missing
 
 
+def _spawn_headless_wlroots(session, argv, runtime, user, log):
+    """Starts a wlroots compositor that refuses root (sway, wayfire) headless,
+    drawing with pixman, as user (a pwd entry; None for this process's
+    user), with runtime as its home and runtime folder."""
+    env = {"PATH": session.env["PATH"], "HOME": runtime, "XDG_RUNTIME_DIR": runtime,
+           "LANG": "C.UTF-8", "WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1",
+           "WLR_RENDERER": "pixman"}
+    ids = {"user": user.pw_uid, "group": user.pw_gid, "extra_groups": []} if user else {}
+    return session.spawn(argv, env=env, stdout=log, stderr=subprocess.STDOUT, **ids)
+
+
 def start_sway(session):
     width, height = session.size
     user = _sway_user()
@@ -95,13 +106,8 @@ def start_sway(session):
         file.write(f"output HEADLESS-1 mode {width}x{height} position 0 0\n"
                    "xwayland enable\n"
                    f"exec xhost +si:localuser:{me} >/dev/null && echo \"$DISPLAY\" > {ready}\n")
-    env = {"PATH": session.env["PATH"], "HOME": runtime, "XDG_RUNTIME_DIR": runtime,
-           "LANG": "C.UTF-8", "WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1",
-           "WLR_RENDERER": "pixman"}
     log = session.log("sway.log")
-    ids = {"user": user.pw_uid, "group": user.pw_gid, "extra_groups": []} if user else {}
-    sway = session.spawn(["sway", "-c", config], env=env, stdout=log,
-                         stderr=subprocess.STDOUT, **ids)
+    sway = _spawn_headless_wlroots(session, ["sway", "-c", config], runtime, user, log)
 
     name = _x_display(sway, log, "sway", _written_to(ready))
     sockets = glob.glob(os.path.join(runtime, "sway-ipc.*.sock"))
@@ -137,13 +143,8 @@ def _start_wayfire(session, plugins):
                    "[autostart]\nautostart_wf_shell = false\n"
                    f"ready = sh -c 'xhost +si:localuser:{me} >/dev/null && "
                    f"echo \"$DISPLAY $WAYLAND_DISPLAY $WAYFIRE_SOCKET\" > {ready}'\n")
-    env = {"PATH": session.env["PATH"], "HOME": runtime, "XDG_RUNTIME_DIR": runtime,
-           "LANG": "C.UTF-8", "WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1",
-           "WLR_RENDERER": "pixman"}
     log = session.log("wayfire.log")
-    ids = {"user": user.pw_uid, "group": user.pw_gid, "extra_groups": []} if user else {}
-    proc = session.spawn(["wayfire", "-c", config], env=env, stdout=log,
-                         stderr=subprocess.STDOUT, **ids)
+    proc = _spawn_headless_wlroots(session, ["wayfire", "-c", config], runtime, user, log)
     name, wayland, *socket = _x_display(proc, log, "wayfire", _written_to(ready)).split()
     session.env.update(DISPLAY=name, WAYLAND_DISPLAY=os.path.join(runtime, wayland))
     if socket:
