@@ -161,6 +161,13 @@ void TestWayfireConnection::aViewIsFoundAndConfiguredOverTheSocket()
             WayfireConnection::open(longest.path());
         QVERIFY(connection && connection->view(42, QStringLiteral("TRAVEN")));
     }
+    {
+        // A view that wayfire does not configure is not moved.
+        FakeWayfire refusing({framed(R"({"error": "no such view"})")});
+        const std::unique_ptr<WayfireConnection> connection =
+            WayfireConnection::open(refusing.path());
+        QVERIFY(connection && !connection->configureView(8, QRect(0, 0, 10, 10)));
+    }
     FakeWayfire wayfire({framed(kListOfOne), framed(R"({"result": "ok"})")});
     {
         const std::unique_ptr<WayfireConnection> connection =
