@@ -50,9 +50,9 @@ DEFAULT_DESKTOP_PACKAGES := mutter xwayland kwin-wayland kwin-style-breeze xfwm4
 # mount), where pgrep shows that no other Orca is seen.
 SCREEN_READER_PACKAGES := orca procps util-linux mount
 # Cinnamon's, MATE's, Budgie's and Enlightenment's window managers, with the
-# settings' schemas that muffin and marco read; labwc, from Debian 13 on, with
-# wlr-randr, which sets its output's size.
-LABWC_PACKAGES := $(shell apt-cache show labwc >/dev/null 2>&1 && echo labwc wlr-randr)
+# settings' schemas that muffin and marco read; labwc, with wlr-randr, where
+# the release has it (scripts/release-packages.sh).
+LABWC_PACKAGES := $(shell scripts/release-packages.sh labwc)
 DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) $(DEFAULT_DESKTOP_PACKAGES) metacity \
 	kwin-x11 kwin-style-breeze icewm fluxbox feh sway i3-wm muffin cinnamon-settings-daemon \
 	marco mate-settings-daemon-common budgie-core enlightenment $(LABWC_PACKAGES) \
@@ -61,10 +61,10 @@ DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) $(DEFAULT_DESKTOP_PACKAGES) 
 # licence check, the desktop entry and AppStream validators, AppStream's catalog
 # composer (what software centres list), with the image loader that reads the
 # scalable icon, manual pages.
-# Debian's licence cross-check, lrc, is packaged from Debian 13 on.
+# Debian's licence cross-check, lrc, where the release has it.
 PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream appstream-compose \
 	librsvg2-common lintian reuse man-db \
-	$(shell apt-cache show licenserecon >/dev/null 2>&1 && echo licenserecon)
+	$(shell scripts/release-packages.sh lrc)
 TEST_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
 BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev libxtst-dev
 # The fuzz targets: clang, with libFuzzer's runtime and the sanitizers'.

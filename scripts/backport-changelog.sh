@@ -17,11 +17,8 @@ changelog="$1/changelog"
 os_release="${2:-/etc/os-release}"
 suffix=$("$(dirname "$0")/release-suffix.sh" "$os_release")
 [ -n "$suffix" ] || exit 0
-
-field() {
-    sed -n "s/^$1=//p" "$os_release" | tr -d "\"'"
-}
-codename=$(field VERSION_CODENAME)
+codename=$("$(dirname "$0")/os-release.sh" VERSION_CODENAME "$os_release")
+number=$("$(dirname "$0")/os-release.sh" VERSION_ID "$os_release")
 first=$(head -n 1 "$changelog")
 source_name=${first%% *}
 version=$(echo "$first" | sed -n 's/^[^ ]* (\([^)]*\)).*/\1/p')
@@ -34,7 +31,7 @@ entry=$(mktemp)
 cat >"$entry" <<EOF_ENTRY
 $source_name ($version$suffix) $codename-backports; urgency=medium
 
-  * Built for Debian $(field VERSION_ID) ($codename).
+  * Built for Debian $number ($codename).
 
  -- $maintainer  $date
 

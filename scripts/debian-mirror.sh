@@ -15,8 +15,7 @@ if [ -n "${TRAVEN_DEBIAN_MIRROR:-}" ]; then
     echo "$TRAVEN_DEBIAN_MIRROR"
     exit 0
 fi
-# shellcheck disable=SC1091 # the machine's own
-release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+release=$("$(dirname "$0")/os-release.sh" VERSION_CODENAME)
 sources=/etc/apt/sources.list
 parts=/etc/apt/sources.list.d
 

@@ -20,7 +20,13 @@ mutant that does not build is not counted. The tests of a file are the unit
 and widget tests, or the end-to-end tests of the default desktop for a file
 that only those reach. Each mutant's tests stop at --timeout seconds, which
 counts as caught. The surviving mutants, as file, line and diff, go to
-DIR/survivors.txt and to the output, with the time the run took."""
+DIR/survivors.txt and to the output, with the time the run took.
+
+A survivor that no test can or should catch is written down in
+tests/surviving-mutants.txt with the reason, and not reported again: each
+entry is a survivor's report (its line number is not read, since lines
+move), then a line "why: ..." and a blank line. An entry that matches no
+mutant of a file that was mutated whole is reported as stale."""
 
 import argparse
 import concurrent.futures
@@ -33,6 +39,7 @@ import sys
 import time
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+WRITTEN_DOWN = os.path.join(SOURCE, "tests", "surviving-mutants.txt")
 FOLDERS = ("game", "windows", "windowsystem", "app")
 # Files that no unit or widget test reaches: the window system's own calls,
 # the start-up. Their tests are the end-to-end ones.
@@ -143,6 +150,28 @@ def all_mutants(files, base):
     return mutants
 
 
+def written_down():
+    """{(path, line, mutated line): why}, each line stripped, from
+    WRITTEN_DOWN."""
+    entries = {}
+    with open(WRITTEN_DOWN) as listed:
+        blocks = re.split(r"\n\s*\n", "".join(
+            line for line in listed if not line.startswith("#")))
+    for block in filter(str.strip, blocks):
+        match = re.fullmatch(r"([^:\n]+):\d*:[^\n]*\n-(.*)\n\+(.*)\nwhy: (.+)",
+                             block.strip("\n"))
+        if not match:
+            sys.exit(f"mutate: {WRITTEN_DOWN}: an entry is not a report with its why:\n{block}")
+        path, line, mutated, why = match.groups()
+        entries[(path, line.strip(), mutated.strip())] = why
+    return entries
+
+
+def key(mutant):
+    path, _, line, mutated, _ = mutant
+    return (path, line.strip(), mutated.strip())
+
+
 class Worker:
     """A copy of the tree and a build tree of its own."""
 
@@ -213,14 +242,25 @@ def main():
         os.path.join(folder, name) for folder in FOLDERS
         for name in os.listdir(os.path.join(SOURCE, folder)) if name.endswith(".cpp"))
     mutants = all_mutants(files, args.base)
+    known = written_down()
+    stale = [] if args.base else [entry for entry in known if entry[0] in files
+                                  and entry not in {key(mutant) for mutant in mutants}]
+    for path, line, mutated in stale:
+        print(f"mutate: stale in {WRITTEN_DOWN}: {path}\n-{line}\n+{mutated}")
+    written = [mutant for mutant in mutants if key(mutant) in known]
+    mutants = [mutant for mutant in mutants if key(mutant) not in known]
     if args.list:
         for path, number, _, mutated, what in mutants:
             print(f"{path}:{number}: {what}: {mutated.strip()}")
         print(f"{len(mutants)} mutants")
         return 0
+    if not mutants:
+        print(f"mutate: no mutant to run; {len(written)} are written down as surviving")
+        return 1 if stale else 0
     os.makedirs(args.build_dir, exist_ok=True)
     jobs = max(1, min(args.jobs, len(mutants)))
-    print(f"mutate: {len(mutants)} mutants of {len(files)} files, {jobs} workers", flush=True)
+    print(f"mutate: {len(mutants)} mutants of {len(files)} files, {jobs} workers; "
+          f"{len(written)} more are written down as surviving", flush=True)
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         workers = list(pool.map(lambda index: Worker(args.build_dir, index), range(jobs)))
     for worker in workers:
@@ -247,9 +287,10 @@ def main():
     print("\n".join(report))
     minutes = (time.monotonic() - started) / 60
     print(f"mutate: {len(survivors)} of {built} mutants that built survived "
-          f"({len(results) - built} did not build), in {minutes:.1f} minutes; "
+          f"({len(results) - built} did not build; {len(written)} more written down as "
+          f"surviving), in {minutes:.1f} minutes; "
           f"the survivors are in {os.path.join(args.build_dir, 'survivors.txt')}")
-    return 1 if survivors else 0
+    return 1 if survivors or stale else 0
 
 
 if __name__ == "__main__":

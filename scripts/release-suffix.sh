@@ -15,12 +15,8 @@
 #     scripts/release-suffix.sh [OS_RELEASE_FILE]
 set -eu
 os_release="${1:-/etc/os-release}"
-# The file is read, not sourced: it may come from another root.
-field() {
-    sed -n "s/^$1=//p" "$os_release" | tr -d "\"'"
-}
-id=$(field ID)
-number=$(field VERSION_ID)
+id=$("$(dirname "$0")/os-release.sh" ID "$os_release")
+number=$("$(dirname "$0")/os-release.sh" VERSION_ID "$os_release")
 case "$id:$number" in
 debian:[0-9]*) echo "~bpo$number+1" ;;
 *) ;;

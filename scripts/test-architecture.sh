@@ -44,7 +44,8 @@ fi
 arch="$1"
 release="${2:-trixie}"
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-mirror=$("$source_dir/scripts/debian-mirror.sh")
+# shellcheck source=scripts/debian-roots.sh
+. "$source_dir/scripts/debian-roots.sh"
 
 # qemu-user's name for the architecture's processor.
 case "$arch" in
@@ -56,44 +57,30 @@ ppc64el) cpu=ppc64le ;;
 esac
 triplet=$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-# Each step's time, as CI's lanes are measured.
-step_started=$(date +%s)
-step_done() {
-    echo "($1 in $(($(date +%s) - step_started)) s)"
-    step_started=$(date +%s)
-}
+make_scratch
 root="$scratch/root"
 
 # The tests' tools run natively; the game's libraries and the libfaketime
-# that its tests preload are the architecture's. labwc and lrc are packaged
-# from Debian 13 on.
+# that its tests preload are the architecture's. labwc where the release
+# has it, and lrc for the licences' checks.
 needs=print-cross-test-packages
 $lean && needs=print-cross-e2e-packages
 packages="$(make -s -C "$source_dir" "$needs" | tr ' ' ','),crossbuild-essential-$arch"
-packages="$packages,libfaketime:$arch"
-labwc=false
-if [ "$release" != bookworm ]; then
-    packages="$packages,labwc,wlr-randr"
-    $lean || packages="$packages,licenserecon"
-    labwc=true
-fi
+packages="$packages,libfaketime:$arch$(release_packages labwc "$release")"
+$lean || packages="$packages$(release_packages lrc "$release")"
 
 echo "Making a $release root for $arch"
 # The package lists stay: a test plans an install from them.
-mmdebstrap --quiet --variant=apt --architectures="amd64,$arch" --skip=cleanup/apt/lists \
-    --include="$packages" ${TRAVEN_APT_OPTIONS:+--aptopt="$TRAVEN_APT_OPTIONS"} \
-    "$release" "$root" "$mirror"
+make_root "$release" "$root" --variant=apt --architectures="amd64,$arch" \
+    --skip=cleanup/apt/lists --include="$packages"
 step_done "the root"
 
 read -r version _date <<EOF_VERSION
 $(cmake -P "$source_dir/cmake/Version.cmake")
 EOF_VERSION
 tree="traven-$version"
-mkdir "$root/src" "$root/package"
-"$source_dir/scripts/source-tree.sh" | tar -xf - -C "$root/src"
-"$source_dir/scripts/source-tree.sh" "$tree" | tar -xf - -C "$root/package"
+copy_source "$root/src"
+copy_source "$root/package" "$tree"
 "$source_dir/scripts/packager-debian.sh" "$root/package/$tree" "$root/etc/os-release"
 
 # With network: the build dependencies for the architecture, as Debian's
@@ -149,8 +136,10 @@ x_options=""
 # The desktops of the matrix beside openbox, which the end-to-end tests use:
 # labwc with its default theme and with a taller title bar.
 desktops=""
-$labwc && desktops="labwc labwc-tall"
-$labwc && $lean && desktops="labwc"
+if [ -n "$(release_packages labwc "$release")" ]; then
+    desktops="labwc labwc-tall"
+    $lean && desktops="labwc"
+fi
 labels="desktops"
 $lean && labels="desktops|install"
 
@@ -160,11 +149,8 @@ echo "Building and testing for $arch on $release"
     TRAVEN_X_SERVER_OPTIONS="$x_options" sh -c '
     set -e
     tree="$1" arch="$2" desktops="$3" labels="$4"
-    started=$(date +%s)
-    step_done() {
-        echo "($1 in $(($(date +%s) - started)) s)"
-        started=$(date +%s)
-    }
+    source_dir=/src
+    . /src/scripts/debian-roots.sh
     echo "The package, as Debian cross-builds it"
     cd "/package/$tree"
     DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -a "$arch" -Pcross,nocheck -us -uc -b \

@@ -15,20 +15,20 @@
 #
 #     scripts/test-distribution-build.sh [RELEASE]    (bookworm unless named)
 #
-# The root comes from this machine's Debian mirror (scripts/debian-mirror.sh),
-# with TRAVEN_APT_OPTIONS as apt configuration where set, as for
-# scripts/test-other-release.sh.
+# TRAVEN_APT_OPTIONS is apt configuration for the roots
+# (scripts/debian-roots.sh).
 set -eu
 release="${1:-bookworm}"
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-mirror=$("$source_dir/scripts/debian-mirror.sh")
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# shellcheck source=scripts/debian-roots.sh
+. "$source_dir/scripts/debian-roots.sh"
+make_scratch
 root="$scratch/root"
 
 "$source_dir/scripts/make-dist.sh" "$scratch" >/dev/null
 tarball=$(ls "$scratch"/traven-*.tar.gz)
+# The release's tree, as the tarball unpacks.
+tree=$(basename "$tarball" .tar.gz)
 # The packages that a field of a control file names (FIELD, FILE), with its
 # continuation lines, without versions, architectures and build profiles,
 # separated by commas.
@@ -41,8 +41,7 @@ packages_of() {
 build_depends=$(packages_of Build-Depends "$source_dir/tests/packaging/debian/control")
 
 echo "Making a $release build root with: $build_depends"
-mmdebstrap --quiet --variant=buildd --include="$build_depends" \
-    ${TRAVEN_APT_OPTIONS:+--aptopt="$TRAVEN_APT_OPTIONS"} "$release" "$root" "$mirror"
+make_root "$release" "$root" --variant=buildd --include="$build_depends"
 
 # Runs a command in the root, with no network.
 in_root() {
@@ -55,7 +54,6 @@ build() {
     rm -rf "$root/build"
     mkdir "$root/build"
     tar -xzf "$tarball" -C "$root/build"
-    tree=$(basename "$tarball" .tar.gz)
     "$source_dir/scripts/packager-debian.sh" "$root/build/$tree" "$root/etc/os-release"
     # As many jobs as the processors that the build may run on: by itself,
     # dpkg-buildpackage counts every processor of the machine, even those
@@ -109,12 +107,12 @@ test_depends=$(packages_of Depends "$source_dir/tests/packaging/debian/tests/con
     tr ',' '\n' | grep -v -x traven | paste -sd,)
 package_depends=$(dpkg-deb -f "$deb" Depends | sed 's/([^)]*)//g; s/[[:space:]]//g')
 echo "Making a clean $release root for the autopkgtest"
-mmdebstrap --quiet --variant=apt --include="autopkgtest,dpkg-dev,passwd,$test_depends,$package_depends" \
-    ${TRAVEN_APT_OPTIONS:+--aptopt="$TRAVEN_APT_OPTIONS"} "$release" "$test_root" "$mirror"
+make_root "$release" "$test_root" --variant=apt \
+    --include="autopkgtest,dpkg-dev,passwd,$test_depends,$package_depends"
 mkdir "$test_root/test"
 cp "$deb" "$test_root/test/"
 tar -xzf "$tarball" -C "$test_root/test"
-"$source_dir/scripts/packager-debian.sh" "$test_root/test/$tree" "$root/etc/os-release"
+"$source_dir/scripts/packager-debian.sh" "$test_root/test/$tree" "$test_root/etc/os-release"
 # TRAVEN_AUTOPKGTEST_RUNS runs it more than once, to find a test that
 # fails now and then; Debian's CI would block the package on such a test.
 runs="${TRAVEN_AUTOPKGTEST_RUNS:-1}"
@@ -138,7 +136,6 @@ sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$scratch/autopkgtest.log"
 
 # The build again as dh runs it with nocheck, on the tree just built.
 echo "Building again with DEB_BUILD_OPTIONS=nocheck"
-tree=$(basename "$tarball" .tar.gz)
 rm -f "$root/build/$tree/debian/debhelper-build-stamp"
 in_root sh -c "cd /build/$tree && DEB_BUILD_OPTIONS=nocheck debian/rules build" \
     >"$scratch/build-nocheck.log" 2>&1 || {

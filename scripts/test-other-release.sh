@@ -21,14 +21,13 @@
 #
 #     scripts/test-other-release.sh [RELEASE [DESKTOP...]]
 #
-# TRAVEN_APT_OPTIONS, where set, is apt configuration for the root, such as
-# 'Acquire::Check-Valid-Until "false"' for a frozen copy of a mirror whose
-# Release files have expired; none is the default.
+# TRAVEN_APT_OPTIONS is apt configuration for the root
+# (scripts/debian-roots.sh).
 set -eu
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-mirror=$("$source_dir/scripts/debian-mirror.sh")
-# shellcheck disable=SC1091 # the machine's own
-here=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+# shellcheck source=scripts/debian-roots.sh
+. "$source_dir/scripts/debian-roots.sh"
+here=$("$source_dir/scripts/os-release.sh" VERSION_CODENAME)
 if [ -n "${1:-}" ]; then
     other="$1"
     shift
@@ -48,26 +47,23 @@ fi
 # CTest's pattern for those desktops' tests and the screen reader's stage.
 pattern="^desktop[.]($(echo "$desktops" | tr ' ' '|'))[.]"
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+make_scratch
 root="$scratch/root"
 packages=$(make -s -C "$source_dir" print-test-packages | tr ' ' ',')
 case " $desktops " in
-*" labwc"*) packages="$packages,labwc,wlr-randr" ;;
+*" labwc"*) packages="$packages$(release_packages labwc "$other")" ;;
 esac
 case " $desktops " in
 *" plasma150 "*) packages="$packages,kwin-x11" ;;
 esac
-# What this machine's release does not package, and the make targets there
-# would install: lrc, from Debian 13 on.
-[ "$other" = bookworm ] || packages="$packages,licenserecon"
+# What this machine's release may not package, and the make targets there
+# would install.
+packages="$packages$(release_packages lrc "$other")"
 
 echo "Making a $other root for the tests"
 # The package lists stay: a test plans an install from them.
-mmdebstrap --quiet --variant=apt --skip=cleanup/apt/lists --include="$packages" \
-    ${TRAVEN_APT_OPTIONS:+--aptopt="$TRAVEN_APT_OPTIONS"} "$other" "$root" "$mirror"
-mkdir "$root/src"
-"$source_dir/scripts/source-tree.sh" | tar -xf - -C "$root/src"
+make_root "$other" "$root" --variant=apt --skip=cleanup/apt/lists --include="$packages"
+copy_source "$root/src"
 
 echo "Testing on $other"
 # Without network, which the root, made with every package, does not need:

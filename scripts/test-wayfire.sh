@@ -12,24 +12,22 @@
 #
 #     scripts/test-wayfire.sh
 #
-# TRAVEN_APT_OPTIONS, where set, is apt configuration for the root, such as
-# 'Acquire::Check-Valid-Until "false"' for a frozen copy of a mirror.
+# TRAVEN_APT_OPTIONS is apt configuration for the root
+# (scripts/debian-roots.sh).
 set -eu
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-mirror=$("$source_dir/scripts/debian-mirror.sh")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# shellcheck source=scripts/debian-roots.sh
+. "$source_dir/scripts/debian-roots.sh"
+make_scratch
 root="$scratch/root"
 # The portal answers Qt's registration on a Wayland desktop, as a real
 # session's does.
 packages="$(make -s -C "$source_dir" print-test-packages | tr ' ' ','),wayfire,xwayland"
-packages="$packages,xdg-desktop-portal,licenserecon"
+packages="$packages,xdg-desktop-portal$(release_packages lrc unstable)"
 
 echo "Making an unstable root with wayfire"
-mmdebstrap --quiet --variant=apt --include="$packages" \
-    ${TRAVEN_APT_OPTIONS:+--aptopt="$TRAVEN_APT_OPTIONS"} unstable "$root" "$mirror"
-mkdir "$root/src"
-"$source_dir/scripts/source-tree.sh" | tar -xf - -C "$root/src"
+make_root unstable "$root" --variant=apt --include="$packages"
+copy_source "$root/src"
 
 "$source_dir/scripts/in-root.sh" --no-network "$root" sh -c '
     set -e
