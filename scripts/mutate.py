@@ -18,8 +18,10 @@ reviewer wants. Each worker has a copy of the tree and a build tree of its
 own, configured once and built again incrementally for each mutant; a
 mutant that does not build is not counted. The tests of a file are the unit
 and widget tests, or the end-to-end tests of the default desktop for a file
-that only those reach. Each mutant's tests stop at --timeout seconds, which
-counts as caught. The surviving mutants, as file, line and diff, go to
+that only those reach. Before any mutant, the tests run once on the tree as
+it is, and must pass; each mutant's tests then stop at --timeout seconds
+(by default ten times that clean run's, and at least 30), which counts as
+caught. The surviving mutants, as file, line and diff, go to
 DIR/survivors.txt and to the output, with the time the run took.
 
 A survivor that no test can or should catch is written down in
@@ -33,6 +35,7 @@ import concurrent.futures
 import filecmp
 import os
 import re
+import signal
 import shutil
 import subprocess
 import sys
@@ -189,14 +192,32 @@ class Worker:
                                                and filecmp.cmp(source, target)):
                 os.makedirs(os.path.dirname(target), exist_ok=True)
                 shutil.copy2(source, target)
+        # A function that a mutant lets end without its value does not
+        # build: what it returns then is whatever a register held, not a
+        # fault a program could have.
         subprocess.run(["cmake", "-S", self.tree, "-B", self.build, "-G", "Ninja",
-                        "-DCMAKE_BUILD_TYPE=Debug"], check=True, stdout=subprocess.DEVNULL)
+                        "-DCMAKE_BUILD_TYPE=Debug", "-DCMAKE_CXX_FLAGS=-Werror=return-type"],
+                       check=True, stdout=subprocess.DEVNULL)
         subprocess.run(["cmake", "--build", self.build], check=True, stdout=subprocess.DEVNULL)
 
     def sync(self, files):
         # The files to mutate as they are in the source tree now.
         for path in files:
             shutil.copy2(os.path.join(SOURCE, path), os.path.join(self.tree, path))
+
+    def test(self, path, timeout):
+        """Whether the tests of path pass, run at most timeout seconds. A
+        test that the time limit stops goes with all it started."""
+        tests = END_TO_END_TESTS if path in END_TO_END_ONLY else UNIT_TESTS
+        ctest = subprocess.Popen(["ctest", "--test-dir", self.build, "--stop-on-failure", *tests],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                 start_new_session=True)
+        try:
+            return ctest.wait(timeout) == 0
+        except subprocess.TimeoutExpired:
+            os.killpg(ctest.pid, signal.SIGKILL)
+            ctest.wait()
+            return False
 
     def run(self, mutant, timeout):
         """'survived', 'caught' or 'did not build'."""
@@ -212,14 +233,7 @@ class Worker:
             if subprocess.run(["cmake", "--build", self.build], stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL).returncode != 0:
                 return "did not build"
-            tests = END_TO_END_TESTS if path in END_TO_END_ONLY else UNIT_TESTS
-            try:
-                failed = subprocess.run(["ctest", "--test-dir", self.build, "--stop-on-failure",
-                                         *tests], stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL, timeout=timeout).returncode
-            except subprocess.TimeoutExpired:
-                return "caught"
-            return "caught" if failed else "survived"
+            return "survived" if self.test(path, timeout) else "caught"
         finally:
             lines[number - 1] = original
             with open(target, "w") as source:
@@ -233,7 +247,7 @@ def main():
     parser.add_argument("--files", nargs="*", help="sources, relative to the tree")
     parser.add_argument("--base", help="mutate only the lines changed since this commit")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
-    parser.add_argument("--timeout", type=int, default=300, help="seconds a mutant's tests get")
+    parser.add_argument("--timeout", type=int, help="seconds a mutant's tests get")
     parser.add_argument("--build-dir", default=os.path.join(SOURCE, "build-mutate"))
     parser.add_argument("--list", action="store_true", help="list the mutants and stop")
     args = parser.parse_args()
@@ -265,6 +279,16 @@ def main():
         workers = list(pool.map(lambda index: Worker(args.build_dir, index), range(jobs)))
     for worker in workers:
         worker.sync(files)
+    # The tests as they are: a mutant is caught only by tests that pass
+    # without it.
+    timeouts = {}
+    for end_to_end in {path in END_TO_END_ONLY for path, *_ in mutants}:
+        sample = next(path for path, *_ in mutants if (path in END_TO_END_ONLY) == end_to_end)
+        clean_started = time.monotonic()
+        if not workers[0].test(sample, 3600):
+            sys.exit(f"mutate: the tests of {sample} fail without any mutant; mend them first")
+        clean = time.monotonic() - clean_started
+        timeouts[end_to_end] = args.timeout or max(30, round(10 * clean))
     results = {}
     queue = list(mutants)
 
@@ -274,7 +298,11 @@ def main():
                 mutant = queue.pop()
             except IndexError:
                 return
-            results[mutant[:2] + (mutant[3],)] = (mutant, worker.run(mutant, args.timeout))
+            result = worker.run(mutant, timeouts[mutant[0] in END_TO_END_ONLY])
+            results[mutant[:2] + (mutant[3],)] = (mutant, result)
+            if result == "survived":
+                print(f"mutate: survived: {mutant[0]}:{mutant[1]}: {mutant[4]} "
+                      f"({len(results)} of {len(mutants)} run)", flush=True)
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         list(pool.map(work, workers))
     survivors = [mutant for mutant, result in results.values() if result == "survived"]

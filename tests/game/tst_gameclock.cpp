@@ -4,7 +4,12 @@
 
 #include "gameclock.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
+#include <QTime>
+
+#include <cmath>
 
 using namespace traven;
 
@@ -15,6 +20,7 @@ private slots:
     void followsRealTimeFromTheWallClockAtStart_data();
     void followsRealTimeFromTheWallClockAtStart();
     void readsTheWallClockOnlyAtStart();
+    void theMachinesClocksReadAsQtReadsThem();
 };
 
 void TestGameClock::followsRealTimeFromTheWallClockAtStart_data()
@@ -66,6 +72,26 @@ void TestGameClock::readsTheWallClockOnlyAtStart()
         QCOMPARE(clock.timeOfDay(), static_cast<float>(600.0 + real));
     }
     QCOMPARE(wallReadings, 1);
+}
+
+// The clocks the game reads against Qt's own readings of the same clocks: the local time of day,
+// within a second across midnight, and real time passing as the monotonic clock does.
+void TestGameClock::theMachinesClocksReadAsQtReadsThem()
+{
+    const double qtSecond = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    const double apart = std::fabs(localSecondOfDay() - qtSecond);
+    QVERIFY2(std::min(apart, 86400.0 - apart) < 1.0, qPrintable(QString::number(apart)));
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const double bootAtStart = bootTimeSeconds();
+    QThread::msleep(200);
+    const double bootPassed = bootTimeSeconds() - bootAtStart;
+    const double monotonicPassed = elapsed.nsecsElapsed() * 1e-9;
+    QVERIFY2(
+        std::fabs(bootPassed - monotonicPassed) < 0.05,
+        qPrintable(
+            QStringLiteral("%1 s by the game, %2 s by Qt").arg(bootPassed).arg(monotonicPassed)));
 }
 
 QTEST_APPLESS_MAIN(TestGameClock)

@@ -27,6 +27,8 @@ private slots:
     void valuesThatAreNotWholeCannotBeWritten();
     void hostileTextReadsAsItsNumberOrFails_data();
     void hostileTextReadsAsItsNumberOrFails();
+    void theFailureQuotesTheCaptionShortAndPrintable_data();
+    void theFailureQuotesTheCaptionShortAndPrintable();
 };
 
 void TestNumberText::wholeNumbersRoundTrip_data()
@@ -84,7 +86,7 @@ void TestNumberText::valuesThatAreNotWholeCannotBeWritten()
 // Texts a caption could hold, from the prompt to generated hostile ones: each must read as the very
 // number it spells, or fail; never crash, never give some other number. The expected value comes
 // from a separate reading: the form checked character by character, the value from the C library's
-// strtod.
+// strtod. A text that is no number fails as a type mismatch, a number too large as an overflow.
 void TestNumberText::hostileTextReadsAsItsNumberOrFails_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -130,11 +132,47 @@ void TestNumberText::hostileTextReadsAsItsNumberOrFails()
         });
     const double expected = wellFormed ? std::strtod(whole.c_str(), nullptr) : 0.0;
 
-    if (!wellFormed || !std::isfinite(expected)) {
-        QVERIFY_THROWS_EXCEPTION(RunTimeFailure, textToNumber(whole));
+    if (wellFormed && std::isfinite(expected)) {
+        QCOMPARE(textToNumber(whole), expected);
         return;
     }
-    QCOMPARE(textToNumber(whole), expected);
+    try {
+        textToNumber(whole);
+        QFAIL("the text was read as a number");
+    } catch (const RunTimeFailure& failure) {
+        const std::string_view kind = wellFormed ? "Overflow:" : "Type mismatch:";
+        QVERIFY2(std::string_view(failure.report()).starts_with(kind), failure.what());
+    }
+}
+
+// The report shows the caption in its place as it was, cut to 40 characters and with every byte that is not
+// printable ASCII shown as '?', so that no caption can garble the error window.
+void TestNumberText::theFailureQuotesTheCaptionShortAndPrintable_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("quoted");
+    QTest::newRow("Greek, two bytes a letter") << QByteArray("ΚΛΙΚ") << QByteArray("\"????????\"");
+    QTest::newRow("control bytes, space and tilde")
+        << QByteArray("\x1f \t~\x7f") << QByteArray("\"? ?~?\"");
+    QTest::newRow("40 characters, all shown")
+        << QByteArray(40, 'x') << '"' + QByteArray(40, 'x') + '"';
+    QTest::newRow("41 characters, 40 shown")
+        << QByteArray(41, 'x') << '"' + QByteArray(40, 'x') + "...\"";
+    QTest::newRow("too large a number, cut")
+        << QByteArray(400, '9') << '"' + QByteArray(40, '9') + "...\"";
+}
+
+void TestNumberText::theFailureQuotesTheCaptionShortAndPrintable()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, quoted);
+    try {
+        textToNumber(text.toStdString());
+        QFAIL("the text was read as a number");
+    } catch (const RunTimeFailure& failure) {
+        QCOMPARE(QByteArray::fromStdString(failure.detail()), quoted);
+        QCOMPARE(QByteArray(failure.what()), QByteArray(failure.report()).replace("%1", quoted));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)

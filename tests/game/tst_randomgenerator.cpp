@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <array>
+#include <cmath>
 
 using namespace traven;
 
@@ -16,6 +17,7 @@ class TestRandomGenerator : public QObject {
 private slots:
     void drawsAfterClockReseedsAreUniform();
     void sameSeedTwiceInARowLandsElsewhere();
+    void theClockReadingChangesTheDraws();
 };
 
 // The game reseeds from the clock before each pair of draws; the first draws
@@ -55,6 +57,17 @@ void TestRandomGenerator::sameSeedTwiceInARowLandsElsewhere()
     random.next();
     random.reseed(36000.5F);
     QVERIFY(random.next() != first);
+}
+
+// From the same state, clicks at two clock readings a step of single precision apart land on
+// different places: the reading goes into the draws.
+void TestRandomGenerator::theClockReadingChangesTheDraws()
+{
+    RandomGenerator one(1);
+    RandomGenerator other(1);
+    one.reseed(36000.5F);
+    other.reseed(std::nextafter(36000.5F, 86400.0F));
+    QVERIFY(one.next() != other.next());
 }
 
 QTEST_APPLESS_MAIN(TestRandomGenerator)

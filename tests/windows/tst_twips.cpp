@@ -4,6 +4,7 @@
 
 #include "twips.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 using namespace traven;
@@ -14,6 +15,8 @@ class TestTwips : public QObject {
 private slots:
     void twipsRoundDownToWholePixels_data();
     void twipsRoundDownToWholePixels();
+    void wholeFactorsOnlyWhereTheSessionSetsNoScale_data();
+    void wholeFactorsOnlyWhereTheSessionSetsNoScale();
 };
 
 void TestTwips::twipsRoundDownToWholePixels_data()
@@ -38,5 +41,39 @@ void TestTwips::twipsRoundDownToWholePixels()
     QCOMPARE(twipsToPixels(twips, dotsPerInch), pixels);
 }
 
-QTEST_MAIN(TestTwips)
+// A desktop that scales Qt itself keeps Qt's own rounding of its factor; without any scale the game
+// asks for whole factors. Run before any application exists, as the game does.
+void TestTwips::wholeFactorsOnlyWhereTheSessionSetsNoScale_data()
+{
+    QTest::addColumn<QByteArray>("scaleFactor");
+    QTest::addColumn<QByteArray>("screenScaleFactors");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("no scale") << QByteArray() << QByteArray() << true;
+    QTest::newRow("MATE's QT_SCALE_FACTOR") << QByteArray("2") << QByteArray() << false;
+    QTest::newRow("Plasma's QT_SCREEN_SCALE_FACTORS")
+        << QByteArray() << QByteArray("screen=1.5;") << false;
+    QTest::newRow("both") << QByteArray("2") << QByteArray("screen=1.5;") << false;
+}
+
+void TestTwips::wholeFactorsOnlyWhereTheSessionSetsNoScale()
+{
+    QFETCH(QByteArray, scaleFactor);
+    QFETCH(QByteArray, screenScaleFactors);
+    QFETCH(bool, whole);
+    const auto set = [](const char* name, const QByteArray& value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    set("QT_SCALE_FACTOR", scaleFactor);
+    set("QT_SCREEN_SCALE_FACTORS", screenScaleFactors);
+    constexpr auto kQtDefault = Qt::HighDpiScaleFactorRoundingPolicy::PassThrough;
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(kQtDefault);
+    scaleByWholeFactors();
+    QCOMPARE(QGuiApplication::highDpiScaleFactorRoundingPolicy(),
+             whole ? Qt::HighDpiScaleFactorRoundingPolicy::Floor : kQtDefault);
+}
+
+QTEST_APPLESS_MAIN(TestTwips)
 #include "tst_twips.moc"

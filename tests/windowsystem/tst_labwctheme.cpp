@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -170,6 +171,24 @@ void TestLabwcTheme::theFrameIsTheOneTheUsersFilesSet_data()
         << QStringList{kRcXml, rcXmlNamingTheme("/"), "usr/share/themes/labwc/themerc",
                        "border.width: 3\n"}
         << QMargins(3, 29, 3, 3);
+    QTest::newRow("an element labwc does not know, before the theme's name")
+        << QStringList{kRcXml,
+                       "<labwc_config><theme><cornerRadius>8</cornerRadius><name>Pi</name>"
+                       "</theme></labwc_config>",
+                       "usr/share/themes/Pi/labwc/themerc", "border.width: 4\n"}
+        << QMargins(4, 30, 4, 4);
+    // A file is read up to its first MiB: a setting that ends there, and one that begins after
+    // it.
+    const auto paddedTo = [](qsizetype size, const char* last) {
+        const QString line = QLatin1String(last);
+        return QLatin1Char('#') + QString(size - line.size() - 2, QLatin1Char('x')) +
+               QLatin1Char('\n') + line;
+    };
+    QTest::newRow("a setting that ends at the first MiB")
+        << QStringList{kOverride, paddedTo(1 << 20, "border.width: 9\n")} << QMargins(9, 35, 9, 9);
+    QTest::newRow("a setting past the first MiB")
+        << QStringList{kOverride, paddedTo((1 << 20) + 16, "border.width: 9\n")}
+        << QMargins(1, 27, 1, 1);
     QTest::newRow("an rc.xml cut short")
         << QStringList{kRcXml, "<labwc_config><theme><font><size>20"} << QMargins(1, 27, 1, 1);
     // labwc opens these and reads nothing of them: its search ends there,
@@ -224,7 +243,10 @@ void TestLabwcTheme::theFrameIsTheOneTheUsersFilesSet()
     qunsetenv("XDG_DATA_HOME");
     qputenv("XDG_CONFIG_DIRS", root + "/etc/xdg");
     qputenv("XDG_DATA_DIRS", root + "/usr/share");
+    const auto openFiles = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+    const uint openBefore = openFiles();
     QTEST(labwcFrame(readLabwcTheme(labwcPlaces()), fakeFontHeight), "frame");
+    QCOMPARE(openFiles(), openBefore);
 }
 
 void TestLabwcTheme::theUsersFoldersComeFirstAndOnlyWholePathsCount()
@@ -319,6 +341,10 @@ void TestLabwcTheme::aBiggerTitleFontMakesATallerTitleBar()
     // ascent and descent.
     QVERIFY2(big >= 26 && big <= 30, qPrintable(QString::number(big)));
     QVERIFY(normal < big);
+    // A size too small for a pixel is one pixel, as Qt takes no smaller.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    font.points = 0.1;
+    QVERIFY(labwcFontHeight(font) < normal);
 }
 
 QTEST_MAIN(TestLabwcTheme)

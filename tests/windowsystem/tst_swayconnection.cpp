@@ -98,6 +98,8 @@ private slots:
     void aPeerThatHangsUpClosesTheConnection_data();
     void aPeerThatHangsUpClosesTheConnection();
     void aPeerThatStopsReadingGetsOnlyTheNewestMoveLater();
+    void aPeerThatAnswersNothingIsLeftAfter1024Commands();
+    void anIdleConnectionLeavesTheEventLoopAsleep();
     void repliesTellWhetherSwayMovedTheWindow_data();
     void repliesTellWhetherSwayMovedTheWindow();
     void windowsAreMovedTheWayThatWorks_data();
@@ -160,8 +162,11 @@ void TestSwayConnection::opensOnlyASocketThatTakesTheConnectionAtOnce()
 void TestSwayConnection::aPeerThatHangsUpClosesTheConnection_data()
 {
     QTest::addColumn<bool>("answeredFirst");
-    QTest::newRow("before any command") << false;
-    QTest::newRow("after answering one") << true;
+    QTest::addColumn<bool>("askedAfter");
+    QTest::newRow("before any command") << false << true;
+    QTest::newRow("after answering one") << true << true;
+    // Only the end of the file tells.
+    QTest::newRow("with nothing asked after") << true << false;
 }
 
 // Writing to a socket whose peer has gone raises SIGPIPE, which would end
@@ -169,6 +174,7 @@ void TestSwayConnection::aPeerThatHangsUpClosesTheConnection_data()
 void TestSwayConnection::aPeerThatHangsUpClosesTheConnection()
 {
     QFETCH(bool, answeredFirst);
+    QFETCH(bool, askedAfter);
     Peer peer;
     SwayConnection sway(peer.ours);
     QSignalSpy closed(&sway, &SwayConnection::closed);
@@ -180,8 +186,10 @@ void TestSwayConnection::aPeerThatHangsUpClosesTheConnection()
         QTRY_COMPARE(heard.size(), 1);
     }
     peer.hangUp();
-    sway.moveWindow(kWindow, {3, 4});
-    sway.focusWindow(kWindow);
+    if (askedAfter) {
+        sway.moveWindow(kWindow, {3, 4});
+        sway.focusWindow(kWindow);
+    }
     // At the end of the file the connection closes: nothing is left to
     // wake the event loop.
     QTRY_VERIFY(!sway.isOpen());
@@ -211,6 +219,50 @@ void TestSwayConnection::aPeerThatStopsReadingGetsOnlyTheNewestMoveLater()
     QVERIFY(sway.isOpen());
 }
 
+// A sway that reads every command and answers none has stopped: the
+// connection gives up on it at the 1025th.
+void TestSwayConnection::aPeerThatAnswersNothingIsLeftAfter1024Commands()
+{
+    Peer peer;
+    SwayConnection sway(peer.ours);
+    for (int move = 1; move <= 1024; ++move) {
+        sway.moveWindow(kWindow, {move, 0});
+        QCOMPARE(peer.takeMessages().size(), 1);
+    }
+    QVERIFY(sway.isOpen());
+    sway.moveWindow(kWindow, {0, 0});
+    QVERIFY(!sway.isOpen());
+    QVERIFY(peer.takeMessages().isEmpty());
+}
+
+// Once everything asked is sent and answered, nothing of the connection's
+// wakes the event loop: a socket that is ready for writing is not watched.
+void TestSwayConnection::anIdleConnectionLeavesTheEventLoopAsleep()
+{
+    struct CountsSocketEvents : QObject {
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            count += event->type() == QEvent::SockAct;
+            return QObject::eventFilter(object, event);
+        }
+        int count = 0;
+    } socketEvents;
+    Peer peer;
+    SwayConnection sway(peer.ours);
+    QSignalSpy heard(&sway, &SwayConnection::moveAnswered);
+    QCoreApplication::instance()->installEventFilter(&socketEvents);
+    QTest::qWait(50);
+    QCOMPARE(socketEvents.count, 0);
+    sway.moveWindow(kWindow, {1, 2});
+    QTRY_VERIFY(peer.hasReceived({swayMoveCommand(kWindow, {1, 2})}));
+    QVERIFY(peer.write(reply(R"([{"success":true}])")));
+    QTRY_COMPARE(heard.size(), 1);
+    socketEvents.count = 0;
+    QTest::qWait(50);
+    QCOMPARE(socketEvents.count, 0);
+    QCoreApplication::instance()->removeEventFilter(&socketEvents);
+}
+
 void TestSwayConnection::repliesTellWhetherSwayMovedTheWindow_data()
 {
     QTest::addColumn<QList<QByteArray>>("writes");
@@ -221,6 +273,10 @@ void TestSwayConnection::repliesTellWhetherSwayMovedTheWindow_data()
     QTest::newRow("moved") << QList<QByteArray>{moved} << QVariantList{true} << true;
     QTest::newRow("in pieces") << QList<QByteArray>{moved.left(3), moved.mid(3, 12), moved.mid(15)}
                                << QVariantList{true} << true;
+    QList<QByteArray> bytes;
+    for (const char byte : moved)
+        bytes << QByteArray(1, byte);
+    QTest::newRow("one byte at a time") << bytes << QVariantList{true} << true;
     QTest::newRow("not this compositor's window")
         << QList<QByteArray>{refused} << QVariantList{false} << true;
     QTest::newRow("an event between")
@@ -231,6 +287,10 @@ void TestSwayConnection::repliesTellWhetherSwayMovedTheWindow_data()
     QTest::newRow("not sway's protocol")
         << QList<QByteArray>{QByteArray("HTTP/1.1 400 Bad Request\r\n\r\n")} << QVariantList{}
         << false;
+    QByteArray misspelt = moved;
+    misspelt[5] = 'b';
+    QTest::newRow("sway's magic misspelt, in a message that is whole")
+        << QList<QByteArray>{misspelt} << QVariantList{} << false;
     QByteArray huge = reply({});
     const quint32 fourGiB = 0xFFFFFFFF;
     std::memcpy(huge.data() + 6, &fourGiB, sizeof fourGiB);

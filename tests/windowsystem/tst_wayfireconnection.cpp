@@ -5,6 +5,7 @@
 #include "wayfireconnection.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -13,6 +14,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -53,11 +55,13 @@ const char* kListOfOne =
          "base-geometry": {"x": 104, "y": 84, "width": 123, "height": 112}}])";
 
 // A socket at a path of a scratch folder, answering each message it reads
-// with the next of the answers given, as they are; it reads requests until
-// the peer goes.
+// with the next of the answers given, as they are (where firstPiece is
+// given, that many bytes of each, then the rest a moment later); it reads
+// requests until the peer goes.
 class FakeWayfire {
 public:
-    explicit FakeWayfire(QList<QByteArray> answers) : answers_(std::move(answers))
+    explicit FakeWayfire(QList<QByteArray> answers, qsizetype firstPiece = 0)
+        : answers_(std::move(answers)), firstPiece_(firstPiece)
     {
         path_ = dir_.filePath(QStringLiteral("wayfire.socket"));
         listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -87,7 +91,13 @@ private:
         for (const QByteArray& answer : answers_) {
             if (!readRequest(peer))
                 break;
-            ::write(peer, answer.constData(), size_t(answer.size()));
+            const qsizetype first = firstPiece_ > 0 ? firstPiece_ : answer.size();
+            ::send(peer, answer.constData(), size_t(first), MSG_NOSIGNAL);
+            if (first < answer.size()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                ::send(peer, answer.constData() + first, size_t(answer.size() - first),
+                       MSG_NOSIGNAL);
+            }
         }
         while (readRequest(peer)) {
         }
@@ -110,6 +120,7 @@ private:
     QString path_;
     int listener_ = -1;
     QList<QByteArray> answers_;
+    qsizetype firstPiece_;
     QList<QByteArray> requests_;
     std::thread server_;
 };
@@ -162,6 +173,12 @@ void TestWayfireConnection::aViewIsFoundAndConfiguredOverTheSocket()
         QVERIFY(connection && connection->view(42, QStringLiteral("TRAVEN")));
     }
     {
+        // An answer whose header comes in two pieces.
+        FakeWayfire slow({framed(kListOfOne)}, 3);
+        const std::unique_ptr<WayfireConnection> connection = WayfireConnection::open(slow.path());
+        QVERIFY(connection && connection->view(42, QStringLiteral("TRAVEN")));
+    }
+    {
         // A view that wayfire does not configure is not moved.
         FakeWayfire refusing({framed(R"({"error": "no such view"})")});
         const std::unique_ptr<WayfireConnection> connection =
@@ -189,7 +206,8 @@ void TestWayfireConnection::aViewIsFoundAndConfiguredOverTheSocket()
 void TestWayfireConnection::aPeerThatBreaksTheProtocolIsDropped_data()
 {
     QTest::addColumn<QByteArray>("answer");
-    QTest::newRow("an answer longer than any list of views") << framed("[]", (1U << 20) + 1);
+    QTest::newRow("an answer longer than any list of views")
+        << framed(QByteArray(kListOfOne).leftJustified((1 << 20) + 1));
     QTest::newRow("an answer that is not JSON") << framed("not JSON");
     QTest::newRow("an answer cut short") << framed("[]", 10);
     QTest::newRow("no answer at all") << QByteArray();
@@ -203,7 +221,8 @@ void TestWayfireConnection::aPeerThatBreaksTheProtocolIsDropped()
     QVERIFY(connection);
     QVERIFY(!connection->view(42, QStringLiteral("TRAVEN")));
     QVERIFY(!connection->isOpen());
-    // And asks nothing more.
+    // And asks nothing more, of a socket that is no longer open.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     QVERIFY(!connection->configureView(7, QRect(0, 0, 10, 10)));
 }
 
