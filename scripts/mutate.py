@@ -26,8 +26,9 @@ DIR/survivors.txt and to the output, with the time the run took.
 
 A survivor that no test can or should catch is written down in
 tests/surviving-mutants.txt with the reason, and not reported again: each
-entry is a survivor's report (its line number is not read, since lines
-move), then a line "why: ..." and a blank line. An entry that matches no
+entry is a survivor's report (the line before it, the line, the mutant;
+its line number is not read, since lines move), then a line "why: ..." and
+a blank line. An entry that matches no
 mutant of a file that was mutated whole is reported as stale."""
 
 import argparse
@@ -149,30 +150,41 @@ def all_mutants(files, base):
             if wanted is not None and number not in wanted:
                 continue
             for mutated, what in mutants_of_line(line):
-                mutants.append((path, number, line, mutated, what))
+                # The line before, which tells apart two lines alike.
+                before = lines[number - 2] if number > 1 else ""
+                mutants.append((path, number, line, mutated, what, before))
     return mutants
 
 
 def written_down():
-    """{(path, line, mutated line): why}, each line stripped, from
-    WRITTEN_DOWN."""
+    """{(path, line before, line, mutated line): why}, each line stripped,
+    from WRITTEN_DOWN."""
     entries = {}
     with open(WRITTEN_DOWN) as listed:
-        blocks = re.split(r"\n\s*\n", "".join(
-            line for line in listed if not line.startswith("#")))
-    for block in filter(str.strip, blocks):
-        match = re.fullmatch(r"([^:\n]+):\d*:[^\n]*\n-(.*)\n\+(.*)\nwhy: (.+)",
-                             block.strip("\n"))
-        if not match:
-            sys.exit(f"mutate: {WRITTEN_DOWN}: an entry is not a report with its why:\n{block}")
-        path, line, mutated, why = match.groups()
-        entries[(path, line.strip(), mutated.strip())] = why
+        lines = [line.rstrip("\n") for line in listed if not line.startswith("#")]
+    # An entry is five lines: its report's heading, the line before (which
+    # an editor may leave empty), the line, the mutant and its why.
+    heading = re.compile(r"[\w/.-]+\.cpp:\d*: ")
+    at = 0
+    while at < len(lines):
+        if not lines[at].strip():
+            at += 1
+            continue
+        entry = lines[at:at + 5]
+        if (len(entry) < 5 or not heading.match(entry[0]) or entry[1][:1] not in ("", " ")
+                or entry[2][:1] != "-" or entry[3][:1] != "+" or not entry[4].startswith("why: ")):
+            sys.exit(f"mutate: {WRITTEN_DOWN}, entry at '{lines[at]}': not a survivor's "
+                     "report followed by 'why: ...'")
+        path = entry[0].split(":", 1)[0]
+        key = (path, entry[1].strip(), entry[2][1:].strip(), entry[3][1:].strip())
+        entries[key] = entry[4][len("why: "):]
+        at += 5
     return entries
 
 
 def key(mutant):
-    path, _, line, mutated, _ = mutant
-    return (path, line.strip(), mutated.strip())
+    path, _, line, mutated, _, before = mutant
+    return (path, before.strip(), line.strip(), mutated.strip())
 
 
 class Worker:
@@ -221,7 +233,7 @@ class Worker:
 
     def run(self, mutant, timeout):
         """'survived', 'caught' or 'did not build'."""
-        path, number, line, mutated, _ = mutant
+        path, number, line, mutated, *_ = mutant
         target = os.path.join(self.tree, path)
         with open(target) as source:
             lines = source.readlines()
@@ -259,12 +271,12 @@ def main():
     known = written_down()
     stale = [] if args.base else [entry for entry in known if entry[0] in files
                                   and entry not in {key(mutant) for mutant in mutants}]
-    for path, line, mutated in stale:
-        print(f"mutate: stale in {WRITTEN_DOWN}: {path}\n-{line}\n+{mutated}")
+    for path, before, line, mutated in stale:
+        print(f"mutate: stale in {WRITTEN_DOWN}: {path}\n {before}\n-{line}\n+{mutated}")
     written = [mutant for mutant in mutants if key(mutant) in known]
     mutants = [mutant for mutant in mutants if key(mutant) not in known]
     if args.list:
-        for path, number, _, mutated, what in mutants:
+        for path, number, _, mutated, what, _ in mutants:
             print(f"{path}:{number}: {what}: {mutated.strip()}")
         print(f"{len(mutants)} mutants")
         return 0
@@ -308,8 +320,9 @@ def main():
     survivors = [mutant for mutant, result in results.values() if result == "survived"]
     built = sum(1 for _, result in results.values() if result != "did not build")
     report = []
-    for path, number, line, mutated, what in sorted(survivors, key=lambda m: m[:2]):
-        report.append(f"{path}:{number}: {what}\n-{line.rstrip()}\n+{mutated.rstrip()}\n")
+    for path, number, line, mutated, what, before in sorted(survivors, key=lambda m: m[:2]):
+        report.append(f"{path}:{number}: {what}\n {before.rstrip()}\n-{line.rstrip()}\n"
+                      f"+{mutated.rstrip()}\n")
     with open(os.path.join(args.build_dir, "survivors.txt"), "w") as out:
         out.write("\n".join(report))
     print("\n".join(report))

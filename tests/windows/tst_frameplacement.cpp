@@ -37,6 +37,9 @@ void TestFramePlacement::jumpsLandOnThePrimaryMonitorAndInsideIt_data()
         << QPoint(10, 399) << QRect(0, 0, 800, 500) << QRect(0, 0, 800, 460) << QPoint(10, 322);
     QTest::newRow("a panel along the top")
         << QPoint(20, 0) << screen << QRect(0, 32, 1024, 736) << QPoint(20, 32);
+    // A screen whose work area Qt does not know: the jump as asked.
+    QTest::newRow("no work area") << QPoint(300, 200) << QRect(1024, 0, 1024, 768) << QRect()
+                                  << QPoint(1324, 200);
 }
 
 void TestFramePlacement::jumpsLandOnThePrimaryMonitorAndInsideIt()

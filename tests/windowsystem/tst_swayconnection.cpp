@@ -6,6 +6,7 @@
 #include "swayconnection.h"
 #include "swaywindowsystem.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,6 +132,10 @@ void TestSwayConnection::opensOnlyASocketThatTakesTheConnectionAtOnce()
 {
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath("sway-ipc.sock"));
+    // Every descriptor opened is closed again, where the connection fails
+    // and where it goes.
+    const auto openFiles = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+    const uint openBefore = openFiles();
     QVERIFY(!SwayConnection::open(path));                 // nothing there
     QVERIFY(!SwayConnection::open(QByteArray(200, 'x'))); // longer than a socket's name
     QVERIFY(!SwayConnection::open({}));
@@ -157,6 +162,7 @@ void TestSwayConnection::opensOnlyASocketThatTakesTheConnectionAtOnce()
     for (const int client : waiting)
         ::close(client);
     ::close(listener);
+    QCOMPARE(openFiles(), openBefore);
 }
 
 void TestSwayConnection::aPeerThatHangsUpClosesTheConnection_data()
@@ -193,6 +199,7 @@ void TestSwayConnection::aPeerThatHangsUpClosesTheConnection()
     // At the end of the file the connection closes: nothing is left to
     // wake the event loop.
     QTRY_VERIFY(!sway.isOpen());
+    QCOMPARE(::fcntl(peer.ours, F_GETFD), -1); // its descriptor closed
     sway.moveWindow(kWindow, {5, 6});
     QCoreApplication::processEvents();
     QCOMPARE(closed.size(), 1);
@@ -235,8 +242,9 @@ void TestSwayConnection::aPeerThatAnswersNothingIsLeftAfter1024Commands()
     QVERIFY(peer.takeMessages().isEmpty());
 }
 
-// Once everything asked is sent and answered, nothing of the connection's
-// wakes the event loop: a socket that is ready for writing is not watched.
+// Once everything asked is sent, nothing of the connection's wakes the event
+// loop: a socket that is ready for writing is not watched, from the start
+// and after a peer that stopped reading has taken all.
 void TestSwayConnection::anIdleConnectionLeavesTheEventLoopAsleep()
 {
     struct CountsSocketEvents : QObject {
@@ -248,15 +256,19 @@ void TestSwayConnection::anIdleConnectionLeavesTheEventLoopAsleep()
         int count = 0;
     } socketEvents;
     Peer peer;
+    const int small = 4096;
+    ::setsockopt(peer.ours, SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+    ::setsockopt(peer.theirs, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
     SwayConnection sway(peer.ours);
-    QSignalSpy heard(&sway, &SwayConnection::moveAnswered);
     QCoreApplication::instance()->installEventFilter(&socketEvents);
     QTest::qWait(50);
     QCOMPARE(socketEvents.count, 0);
-    sway.moveWindow(kWindow, {1, 2});
-    QTRY_VERIFY(peer.hasReceived({swayMoveCommand(kWindow, {1, 2})}));
-    QVERIFY(peer.write(reply(R"([{"success":true}])")));
-    QTRY_COMPARE(heard.size(), 1);
+    for (int move = 1; move <= 1000; ++move)
+        sway.moveWindow(kWindow, {move, 0});
+    QList<QByteArray> received;
+    const QByteArray last = swayMoveCommand(kWindow, {1000, 0});
+    QTRY_VERIFY((received += peer.takeMessages(), received.endsWith(last)));
+    QTest::qWait(50);
     socketEvents.count = 0;
     QTest::qWait(50);
     QCOMPARE(socketEvents.count, 0);
