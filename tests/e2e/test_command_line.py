@@ -24,12 +24,16 @@ NO_SUCH_DISPLAY = ":987"
 LANGUAGE_SETTINGS = ("LANGUAGE", "LC_ALL", "LC_MESSAGES")
 
 
-def run_game(*args, unset=(), **env):
+def game_environment(unset=(), **env):
     environment = {name: value for name, value in os.environ.items()
                    if name not in unset and name not in LANGUAGE_SETTINGS}
     environment.update({"LANG": "C.UTF-8", **env})
     environment.update(locale_environment(environment, is_big_endian(game_binary())))
-    return subprocess.run(program_command(game_binary(), *args), env=environment,
+    return environment
+
+
+def run_game(*args, unset=(), **env):
+    return subprocess.run(program_command(game_binary(), *args), env=game_environment(unset, **env),
                           capture_output=True, text=True, timeout=30, stdin=subprocess.DEVNULL)
 
 
@@ -118,6 +122,22 @@ class CommandLine(unittest.TestCase):
                 self.assertTrue(result.stderr.startswith(start), result.stderr)
                 self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
                 self.assertNotIn("einstall", result.stderr)
+
+    def test_a_qt_platform_without_x11_is_played_on(self):
+        # The player's choice of Qt's platform stands: where it is not X11,
+        # nothing of X11 is asked, and the game runs on until stopped.
+        game = subprocess.Popen(program_command(game_binary()),
+                                env=game_environment(QT_QPA_PLATFORM="offscreen"),
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        try:
+            status = game.wait(timeout=3)
+            self.fail(f"the game ended with status {status}")
+        except subprocess.TimeoutExpired:
+            pass
+        finally:
+            game.kill()
+            game.wait()
 
     def test_qt_options_still_reach_qt(self):
         desktop = enter_desktop(self)

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <ctime>
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -173,10 +175,19 @@ void TestWayfireConnection::aViewIsFoundAndConfiguredOverTheSocket()
         QVERIFY(connection && connection->view(42, QStringLiteral("TRAVEN")));
     }
     {
-        // An answer whose header comes in two pieces.
+        // An answer whose header comes in two pieces, 50 ms apart, waited
+        // for asleep: the game's thread does not spin meanwhile.
         FakeWayfire slow({framed(kListOfOne)}, 3);
         const std::unique_ptr<WayfireConnection> connection = WayfireConnection::open(slow.path());
+        const auto threadSeconds = [] {
+            timespec now{};
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+        };
+        const double busyAtStart = threadSeconds();
         QVERIFY(connection && connection->view(42, QStringLiteral("TRAVEN")));
+        const double busy = threadSeconds() - busyAtStart;
+        QVERIFY2(busy < 0.025, qPrintable(QStringLiteral("busy for %1 s").arg(busy)));
     }
     {
         // A view that wayfire does not configure is not moved.
