@@ -152,6 +152,8 @@ void TestLabwcTheme::theFrameIsTheOneTheUsersFilesSet_data()
         << QStringList{kOverride, "border.width: -4\nwindow.button.height: tall\n"
                                   "window.titlebar.padding.height\nborder.width: 0"}
         << QMargins(0, 26, 0, 0);
+    QTest::newRow("a negative size, alone, is left at labwc's")
+        << QStringList{kOverride, "window.titlebar.padding.height: -3\n"} << QMargins(1, 27, 1, 1);
     QTest::newRow("a size past any theme's is cut down")
         << QStringList{kOverride, "window.titlebar.padding.height: 99999999999\n"}
         << QMargins(1, 201, 1, 1);
