@@ -66,7 +66,10 @@ PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream appstream-compo
 	librsvg2-common lintian reuse man-db \
 	$(shell scripts/release-packages.sh lrc)
 TEST_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
-BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev libxtst-dev
+# The benchmarks: Google Benchmark, XTest, and the compositors that input to
+# photon is measured under.
+BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev libxtst-dev \
+	picom xfwm4 xfconf mutter kwin-x11 kwin-style-breeze
 # The fuzz targets: clang, with libFuzzer's runtime and the sanitizers'.
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
 

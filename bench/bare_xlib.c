@@ -4,13 +4,20 @@
 
 /* The floor for click-to-move latency: a plain Xlib window of the main
  * window's size that moves to a random place in the same area at every
- * button release, and nothing else. */
+ * button release, and nothing else.
+ *
+ *     bare_xlib                the window, green, and its moves
+ *     bare_xlib --press-look   also a darker square while the button is down,
+ *                              drawn at the press and cleared at the release
+ *                              as a push button shows itself pressed */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <stdlib.h>
+#include <string.h>
 
-int main(void)
+int main(int argc, char* argv[])
 {
+    const int press_look = argc > 1 && strcmp(argv[1], "--press-look") == 0;
     Display* display = XOpenDisplay(NULL);
     if (display == NULL)
         return 1;
@@ -32,11 +39,18 @@ int main(void)
     XMapWindow(display, window);
 
     srand(12345);
+    GC pressed = XCreateGC(display, window, 0, NULL);
+    XSetForeground(display, pressed, 0x007F00);
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == ButtonRelease) {
+        if (event.type == ButtonPress && press_look) {
+            XFillRectangle(display, window, pressed, 8, 8, 105, 25);
+            XFlush(display);
+        } else if (event.type == ButtonRelease) {
             XMoveWindow(display, window, rand() % 534, rand() % 401);
+            if (press_look)
+                XClearArea(display, window, 8, 8, 105, 25, False);
             XFlush(display);
         } else if (event.type == ClientMessage && (Atom)event.xclient.data.l[0] == deleteWindow) {
             break;

@@ -6,17 +6,32 @@
  * times each click from the button release to the X server's report that the
  * window's frame moved (ConfigureNotify).
  *
- *   click_driver WINDOW X Y CLICKS [HOLD_US]
+ *   click_driver [--screen FRAMEBUFFER] WINDOW X Y CLICKS [HOLD_US[-MOST_US]]
  *
  * WINDOW is the client window's id, X Y the button's place in its client
  * area, HOLD_US how long the button stays down (a player's click lasts some
- * tens of milliseconds; 0 clicks as fast as XTest sends). Prints one line per
- * click: the latency in microseconds. */
+ * tens of milliseconds; 0 clicks as fast as XTest sends); with MOST_US, a
+ * time drawn anew for each click between the two, as a player's clicks
+ * differ. Prints one line per click: the latency in microseconds.
+ *
+ * With --screen, FRAMEBUFFER is the screen that Xvfb keeps in a file
+ * (Xvfb -fbdir DIR: DIR/Xvfb_screen0), and each line has a second figure:
+ * the time from the release to the first reading of that screen that shows
+ * the window at its new place, what a player would see (-1 where the jump
+ * cannot be told on the screen, the new place over the old; a million or
+ * more where a second passed without it). The screen is
+ * read at a pixel of the window's own colour, taken before the first click,
+ * that the old place did not cover. */
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <fcntl.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <time.h>
 
 static double now_us(void)
@@ -47,16 +62,20 @@ static void client_origin(Display* display, Window window, int* x, int* y)
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, x, y, &child);
 }
 
-/* Waits for the next ConfigureNotify of the frame; 0 on time-out. */
-static int wait_configure(Display* display, Window frame, double timeout_us)
+/* Waits for the next ConfigureNotify of the frame; 0 on time-out. Where
+ * given, the frame's place is kept in *moved. */
+static int wait_configure(Display* display, Window frame, double timeout_us, XConfigureEvent* moved)
 {
     const double deadline = now_us() + timeout_us;
     XEvent event;
     while (now_us() < deadline) {
         while (XPending(display)) {
             XNextEvent(display, &event);
-            if (event.type == ConfigureNotify && event.xconfigure.window == frame)
+            if (event.type == ConfigureNotify && event.xconfigure.window == frame) {
+                if (moved)
+                    *moved = event.xconfigure;
                 return 1;
+            }
         }
         struct timespec pause = {0, 20000};
         nanosleep(&pause, NULL);
@@ -64,10 +83,89 @@ static int wait_configure(Display* display, Window frame, double timeout_us)
     return 0;
 }
 
+/* The screen as Xvfb keeps it: an XWD file of 32-bit pixels. */
+struct screen {
+    const uint8_t* pixels;
+    uint32_t width, height, stride;
+};
+
+static uint32_t xwd_field(const uint8_t* header, int index, int big_endian)
+{
+    const uint8_t* at = header + 4 * index;
+    return big_endian ? (uint32_t)at[0] << 24 | at[1] << 16 | at[2] << 8 | at[3]
+                      : (uint32_t)at[3] << 24 | at[2] << 16 | at[1] << 8 | at[0];
+}
+
+static struct screen open_screen(const char* path)
+{
+    const int fd = open(path, O_RDONLY);
+    struct stat status;
+    if (fd < 0 || fstat(fd, &status) != 0) {
+        perror(path);
+        exit(3);
+    }
+    const uint8_t* file = mmap(NULL, status.st_size, PROT_READ, MAP_SHARED, fd, 0);
+    if (file == MAP_FAILED) {
+        perror(path);
+        exit(3);
+    }
+    /* The header's fields are in the writer's byte order: its length,
+     * a hundred bytes and a name, tells which. */
+    const int big_endian = xwd_field(file, 0, 1) < 4096;
+    const uint32_t header_size = xwd_field(file, 0, big_endian);
+    const uint32_t bits_per_pixel = xwd_field(file, 11, big_endian);
+    const uint32_t colours = xwd_field(file, 19, big_endian);
+    struct screen screen = {file + header_size + 12 * colours, xwd_field(file, 4, big_endian),
+                            xwd_field(file, 5, big_endian), xwd_field(file, 12, big_endian)};
+    if (bits_per_pixel != 32) {
+        fprintf(stderr, "%s: %u bits a pixel, not 32\n", path, bits_per_pixel);
+        exit(3);
+    }
+    return screen;
+}
+
+static uint32_t pixel_at(const struct screen* screen, int x, int y)
+{
+    uint32_t pixel;
+    memcpy(&pixel, screen->pixels + (size_t)y * screen->stride + 4 * (size_t)x, sizeof pixel);
+    return pixel & 0xFFFFFF;
+}
+
+static int inside(int x, int y, int left, int top, int width, int height)
+{
+    return x >= left && x < left + width && y >= top && y < top + height;
+}
+
+/* Where the screen shows the client after a jump, as a point of the
+ * client's own colour outside the frame's old place; 0 where none is. The
+ * client's corners, a pixel in, are its background in each program. */
+static int probe_point(const XConfigureEvent* old, const XConfigureEvent* now, int client_x,
+                       int client_y, int client_width, int client_height, int* x, int* y)
+{
+    const int corners[4][2] = {{1, 1},
+                               {client_width - 2, 1},
+                               {1, client_height - 2},
+                               {client_width - 2, client_height - 2}};
+    for (int i = 0; i < 4; ++i) {
+        *x = now->x + client_x + corners[i][0];
+        *y = now->y + client_y + corners[i][1];
+        if (!inside(*x, *y, old->x, old->y, old->width + 2 * old->border_width,
+                    old->height + 2 * old->border_width))
+            return 1;
+    }
+    return 0;
+}
+
 int main(int argc, char* argv[])
 {
+    const char* framebuffer = NULL;
+    if (argc > 2 && strcmp(argv[1], "--screen") == 0) {
+        framebuffer = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc != 5 && argc != 6) {
-        fprintf(stderr, "usage: %s WINDOW X Y CLICKS [HOLD_US]\n", argv[0]);
+        fprintf(stderr, "usage: %s [--screen FRAMEBUFFER] WINDOW X Y CLICKS [HOLD_US]\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(NULL);
@@ -77,10 +175,36 @@ int main(int argc, char* argv[])
     const int button_x = atoi(argv[2]);
     const int button_y = atoi(argv[3]);
     const int clicks = atoi(argv[4]);
-    const long hold_us = argc == 6 ? atol(argv[5]) : 0;
+    char* hold_end = NULL;
+    const long hold_us = argc == 6 ? strtol(argv[5], &hold_end, 10) : 0;
+    const long most_hold_us = hold_end && *hold_end == '-' ? atol(hold_end + 1) : hold_us;
+    srand(1);
     const Window frame = frame_of(display, window);
     XSelectInput(display, frame, StructureNotifyMask);
     XSync(display, False);
+
+    /* The frame's place, the client's within it, and the client's colour as
+     * the screen shows it. */
+    XConfigureEvent place = {0};
+    int client_x = 0, client_y = 0, client_width = 0, client_height = 0;
+    uint32_t colour = 0;
+    struct screen screen = {0};
+    if (framebuffer) {
+        screen = open_screen(framebuffer);
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, frame, &attributes);
+        place.x = attributes.x;
+        place.y = attributes.y;
+        place.width = attributes.width;
+        place.height = attributes.height;
+        place.border_width = attributes.border_width;
+        XGetWindowAttributes(display, window, &attributes);
+        client_width = attributes.width;
+        client_height = attributes.height;
+        Window child;
+        XTranslateCoordinates(display, window, frame, 0, 0, &client_x, &client_y, &child);
+        colour = pixel_at(&screen, place.x + client_x + 1, place.y + client_y + 1);
+    }
 
     for (int i = 0; i < clicks; ++i) {
         int x, y;
@@ -88,8 +212,10 @@ int main(int argc, char* argv[])
         XTestFakeMotionEvent(display, -1, x + button_x, y + button_y, CurrentTime);
         XTestFakeButtonEvent(display, 1, True, CurrentTime);
         XSync(display, False);
-        if (hold_us > 0) {
-            struct timespec hold = {hold_us / 1000000, (hold_us % 1000000) * 1000};
+        const long held_us =
+            hold_us + (most_hold_us > hold_us ? rand() % (most_hold_us - hold_us + 1) : 0);
+        if (held_us > 0) {
+            struct timespec hold = {held_us / 1000000, (held_us % 1000000) * 1000};
             nanosleep(&hold, NULL);
         }
         XEvent event;
@@ -98,13 +224,32 @@ int main(int argc, char* argv[])
         const double released = now_us();
         XTestFakeButtonEvent(display, 1, False, CurrentTime);
         XFlush(display);
-        if (!wait_configure(display, frame, 2e6)) {
+        XConfigureEvent moved;
+        if (!wait_configure(display, frame, 2e6, &moved)) {
             fprintf(stderr, "click %d: the window did not move\n", i + 1);
             return 4;
         }
-        printf("%.1f\n", now_us() - released);
+        const double configured = now_us() - released;
+        if (!framebuffer) {
+            printf("%.1f\n", configured);
+        } else {
+            int x, y;
+            double shown = -1;
+            if (probe_point(&place, &moved, client_x, client_y, client_width, client_height, &x,
+                            &y) &&
+                x < (int)screen.width && y < (int)screen.height) {
+                /* A second without it is as good as never. */
+                while (pixel_at(&screen, x, y) != colour && now_us() - released < 1e6) {
+                    struct timespec pause = {0, 20000};
+                    nanosleep(&pause, NULL);
+                }
+                shown = now_us() - released;
+            }
+            printf("%.1f %.1f\n", configured, shown);
+            place = moved;
+        }
         /* The move may come in more than one step: let it finish. */
-        while (wait_configure(display, frame, 3000))
+        while (wait_configure(display, frame, 3000, framebuffer ? &place : NULL))
             ;
     }
     XCloseDisplay(display);

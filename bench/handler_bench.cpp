@@ -16,7 +16,7 @@ namespace {
 
 void clickHandler(benchmark::State& state)
 {
-    traven::WindowInstances windows([](const std::string&) {});
+    traven::WindowInstances windows([](const QString&) {});
     windows.form1().show();
     for (auto _ : state) {
         traven::Command1_Click(windows.platform());

@@ -15,12 +15,16 @@ on PYTHONPATH.
 The machine is shared and noisy: every figure is a median, each compared with
 its floor measured the same way in the same run, interleaved."""
 
+import dataclasses
 import datetime
 import json
+import mmap
 import os
 import platform
 import select
+import signal
 import statistics
+import struct
 import subprocess
 import sys
 import tempfile
@@ -29,6 +33,7 @@ import time
 from Xlib import X
 
 from harness import Desktop, texts
+from harness.desktops import KINDS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -49,6 +54,14 @@ HOLD_US = 10000  # a quick player's click keeps the button down some 10 ms
 MEMORY_CLICKS = 10000
 MEMORY_STEPS = 5  # RSS is read after each fifth of those clicks
 THROUGHPUT_CLICKS = 1000
+# Input to photon: two blocks of 100 jumps a program, in each of two ways of
+# clicking: the button held 20 ms every time, and held as a player's clicks
+# differ, 20 to 120 ms.
+PHOTON_BLOCKS = 2
+PHOTON_CLICKS_PER_BLOCK = 100
+PHOTON_HOLDS = (("held 20 ms", "20000"), ("held 20 to 120 ms", "20000-120000"))
+# A jump shown later than this has missed the compositor's first frame.
+LATE_US = 10000
 
 
 def percentile(values, fraction):
@@ -93,20 +106,28 @@ class Program:
         self.proc = subprocess.Popen(argv, env=desktop.session.env, stdin=subprocess.DEVNULL,
                                      stdout=self.output, stderr=subprocess.STDOUT)
         deadline = started + 30
-        while True:
+        # The frames mapped so far: the program's is the first that holds a
+        # client, which a compositing window manager may mark as one only
+        # after it maps the frame, and which comes after windows of its own.
+        mapped = []
+        self.frame = None
+        while self.frame is None:
             if not x.pending_events():
                 remaining = deadline - time.monotonic()
-                if remaining <= 0 or not select.select([x.fileno()], [], [], remaining)[0]:
+                if remaining <= 0:
                     self.proc.kill()
                     self.output.seek(0)
                     raise RuntimeError(f"{argv[0]} showed no window in 30 s (exit status "
                                        f"{self.proc.wait()}): {self.output.read()}")
-                continue
-            event = x.next_event()
-            if event.type == X.MapNotify and event.event == root and not event.override:
-                self.startup_ms = (time.monotonic() - started) * 1000
-                self.frame = event.window
-                break
+                select.select([x.fileno()], [], [], min(remaining, 0.05 if mapped else 1))
+            while x.pending_events():
+                event = x.next_event()
+                if event.type == X.MapNotify and event.event == root and not event.override:
+                    mapped.append((event.window, (time.monotonic() - started) * 1000))
+            for window, at_ms in mapped:
+                if self._client_of(window):
+                    self.frame, self.startup_ms = window, at_ms
+                    break
         root.change_attributes(event_mask=0)
         self.client = self._client_of(self.frame)
 
@@ -127,6 +148,22 @@ class Program:
 
     def click(self, clicks, hold_us, allow_miss=False):
         return drive_clicks(self.desktop, self.client, clicks, hold_us, allow_miss)
+
+    def click_and_look(self, framebuffer, clicks, hold):
+        """(move, shown) for each click, in microseconds from the release:
+        the window manager's report of the move, and the first reading of
+        the screen that shows the window at its new place (None where the
+        jump cannot be told there)."""
+        centre = texts.BUTTON_CENTRE
+        result = subprocess.run([DRIVER, "--screen", framebuffer, str(self.client.id),
+                                 str(centre[0]), str(centre[1]), str(clicks), hold],
+                                env=self.desktop.session.env, capture_output=True, text=True)
+        if result.returncode != 0:
+            raise RuntimeError(f"{self.desktop.windows.title(self.client)}: "
+                               f"{result.stderr.strip()}")
+        pairs = [line.split() for line in result.stdout.splitlines()]
+        return [(float(move), float(shown) if float(shown) >= 0 else None)
+                for move, shown in pairs]
 
     def click_through_game_ends(self, clicks):
         """Clicks CLICKS times across the ends of games: the result window may
@@ -248,6 +285,177 @@ def throughput():
     return seconds, counted
 
 
+# The compositors of input to photon: a desktop, and a compositor to start
+# on it beside its window manager. xfwm4's own compositor is Xfce's; mutter
+# and kwin_x11 composite as GNOME's and KDE Plasma's X11 sessions do.
+KINDS["xfwm4-compositor"] = dataclasses.replace(
+    KINDS["xfwm4"], name="xfwm4-compositor",
+    window_manager=["xfwm4", "--compositor=on", "--sm-client-disable"])
+PHOTON_SETUPS = [
+    ("none (openbox)", "openbox", None),
+    ("picom, xrender, not paced", "openbox", ["picom", "--backend", "xrender"]),
+    ("picom, xrender, paced (--vsync)", "openbox", ["picom", "--backend", "xrender", "--vsync"]),
+    ("xfwm4's compositor", "xfwm4-compositor", None),
+    ("mutter", "mutter", None),
+    ("kwin_x11", "kwin", None),
+]
+PHOTON_PROGRAMS = [
+    ("game", [GAME]),
+    ("bare Xlib", [BARE_XLIB]),
+    ("bare Xlib, pressed look", [BARE_XLIB, "--press-look"]),
+    ("bare Qt", [BARE_QT]),
+]
+
+
+class Screen:
+    """The screen as Xvfb keeps it in a file (-fbdir): 32-bit pixels after
+    an XWD header."""
+
+    def __init__(self, path):
+        self.path = path
+        with open(path, "rb") as file:
+            self.map = mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ)
+        order = ">" if struct.unpack(">I", self.map[:4])[0] < 4096 else "<"
+        fields = struct.unpack(order + "25I", self.map[:100])
+        self.stride, colours = fields[12], fields[19]
+        self.offset = fields[0] + 12 * colours
+
+    def pixel(self, x, y):
+        at = self.offset + y * self.stride + 4 * x
+        return struct.unpack("<I", self.map[at:at + 4])[0] & 0xFFFFFF
+
+
+def found_on(screen, size, colour, timeout):
+    """A point of the screen that shows the colour, looked for on a grid of
+    4 px for up to timeout seconds; None where none does."""
+    deadline = time.monotonic() + timeout
+    while True:
+        for y in range(2, size[1], 4):
+            for x in range(2, size[0], 4):
+                if screen.pixel(x, y) == colour:
+                    return x, y
+        if time.monotonic() > deadline:
+            return None
+        time.sleep(0.05)
+
+
+def check_composited(desktop, screen, compositor):
+    """That the screen read is the compositor's picture: a window drawn
+    anew while the compositor is stopped must not change on the screen
+    until it goes on. The window is an override-redirect one, which needs
+    no window manager to show or to draw."""
+    x = desktop.session.x
+    magenta, cyan = 0xFF00FF, 0x00FFFF
+    window = desktop.windows.root.create_window(
+        40, 40, 60, 60, 0, X.CopyFromParent, X.InputOutput, X.CopyFromParent,
+        background_pixel=magenta, override_redirect=True)
+    window.map()
+    x.sync()
+    try:
+        point = found_on(screen, desktop.session.size, magenta, 5)
+        if point is None:
+            return "the screen never showed a window mapped on it"
+        time.sleep(1)  # any animation of its mapping over
+        compositor.send_signal(signal.SIGSTOP)
+        try:
+            window.change_attributes(background_pixel=cyan)
+            window.clear_area()
+            x.sync()
+            time.sleep(0.5)
+            if screen.pixel(*point) != magenta:
+                return "the screen changed while the compositor was stopped"
+        finally:
+            compositor.send_signal(signal.SIGCONT)
+        deadline = time.monotonic() + 5
+        while screen.pixel(*point) != cyan:
+            if time.monotonic() > deadline:
+                return "the screen did not change once the compositor went on"
+            time.sleep(0.01)
+        return None
+    finally:
+        window.destroy()
+        x.sync()
+
+
+def photon():
+    """For each compositor that starts here: its label, and either the
+    reason it could not be measured or {hold: {program: [(move, shown)]}}."""
+    results = []
+    framebuffer_dir = tempfile.mkdtemp()
+    options = os.environ.get("TRAVEN_X_SERVER_OPTIONS", "")
+    os.environ["TRAVEN_X_SERVER_OPTIONS"] = f"{options} -fbdir {framebuffer_dir}"
+    try:
+        for label, desktop_name, compositor_argv in PHOTON_SETUPS:
+            try:
+                results.append((label, photon_under(desktop_name, compositor_argv,
+                                                    os.path.join(framebuffer_dir,
+                                                                 "Xvfb_screen0"))))
+            # A compositor that cannot run here, or cannot be read, is a row
+            # that says why.
+            except Exception as failed:
+                results.append((label, f"not measured: {failed}"))
+    finally:
+        os.environ["TRAVEN_X_SERVER_OPTIONS"] = options
+    return results
+
+
+def photon_under(desktop_name, compositor_argv, framebuffer):
+    with Desktop(desktop=desktop_name) as desktop:
+        screen = Screen(framebuffer)
+        compositor = desktop.session.window_manager
+        if compositor_argv:
+            compositor = desktop.session.spawn(compositor_argv, env=desktop.session.env,
+                                               stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.PIPE)
+            time.sleep(2)
+            if compositor.poll() is not None:
+                last = compositor.stderr.read().decode(errors="replace").strip().splitlines()
+                raise RuntimeError(f"{compositor_argv[0]} exited: {last[-1] if last else ''}")
+        if desktop_name != "openbox" or compositor_argv:
+            problem = check_composited(desktop, screen, compositor)
+            if problem:
+                raise RuntimeError(problem)
+        samples = {hold: {name: [] for name, _ in PHOTON_PROGRAMS} for hold, _ in PHOTON_HOLDS}
+        for hold, hold_argument in PHOTON_HOLDS:
+            for block in range(PHOTON_BLOCKS):
+                order = list(PHOTON_PROGRAMS)
+                if block % 2:
+                    order.reverse()
+                for name, argv in order:
+                    program = Program(desktop, argv).settle()
+                    samples[hold][name] += program.click_and_look(
+                        framebuffer, PHOTON_CLICKS_PER_BLOCK, hold_argument)
+                    program.stop()
+        return samples
+
+
+def photon_rows(results):
+    """The table of input to photon, one row a compositor, way of clicking
+    and program."""
+    lines = ["| Compositor | Clicks | Program | shown: median (move + compositor), p90 / p99 ms"
+             f" | shown after {LATE_US // 1000} ms | median × bare Xlib's |",
+             "|---|---|---|---|---|---|"]
+    for label, samples in results:
+        if isinstance(samples, str):
+            lines.append(f"| {label} | | | {samples} | | |")
+            continue
+        for hold, by_program in samples.items():
+            floor = statistics.median(shown for _, shown in by_program["bare Xlib"]
+                                      if shown is not None)
+            for name, pairs in by_program.items():
+                told = [(move, shown) for move, shown in pairs if shown is not None]
+                shown = [s for _, s in told]
+                median = statistics.median(shown)
+                move = statistics.median(m for m, _ in told)
+                late = sum(s > LATE_US for s in shown) / len(shown)
+                lines.append(
+                    f"| {label} | {hold} | {name} | {median / 1000:.2f} ({move / 1000:.2f} + "
+                    f"{statistics.median(s - m for m, s in told) / 1000:.2f}), "
+                    f"{percentile(shown, 0.9) / 1000:.1f} / {percentile(shown, 0.99) / 1000:.1f}"
+                    f" | {late:.0%} of {len(shown)} | {median / floor:.2f} |")
+    return lines
+
+
 def main():
     handler_us = handler_cost()
     startup, memory = startup_and_memory()
@@ -256,6 +464,7 @@ def main():
     rss_readings, peak = memory_over_clicks()
     before_clicks, after_clicks = rss_readings[0], rss_readings[-1]
     throughput_s, counted = throughput()
+    photons = photon()
 
     startup_ratio = statistics.median(startup["game"]) / statistics.median(startup["bare"])
     latency_ratio = statistics.median(latencies["game"]) / statistics.median(latencies["bare"])
@@ -330,7 +539,22 @@ def main():
         "",
         "| Measure | Result | Target | |",
         "|---|---|---|---|",
-    ] + [f"| {a} | {b} | {c} | {d} |" for a, b, c, d in rows]
+    ] + [f"| {a} | {b} | {c} | {d} |" for a, b, c, d in rows] + [
+        "",
+        "## Input to photon",
+        "",
+        "From the button's release (XTest) to the first reading of the screen that shows the "
+        "window at its new place: Xvfb's screen, kept in a file (-fbdir) and read at a pixel of "
+        "the window's colour that its old place did not cover, which is the composited "
+        "picture: before each compositor's rows, a window drawn anew while the compositor is "
+        "stopped did not change on the screen until it went on. The move is the window "
+        "manager's report that the frame moved (ConfigureNotify), the compositor's share the "
+        f"rest. {PHOTON_BLOCKS * PHOTON_CLICKS_PER_BLOCK} jumps a program and way of clicking, "
+        f"in blocks of {PHOTON_CLICKS_PER_BLOCK} taken in turn; the bare Xlib program also "
+        "with a pressed look, a darker square from the press to the release, as a push "
+        "button shows itself.",
+        "",
+    ] + photon_rows(photons)
     table = "\n".join(lines) + "\n"
     print(table)
     with open(OUTPUT, "w") as out:

@@ -104,6 +104,8 @@ class Session:
         # What the compositor tells of its windows where X does not see it
         # (compositors.SwayWindows), or None.
         self.compositor_windows = None
+        # The window manager's process on an X server of the session's own.
+        self.window_manager = None
 
     def start(self):
         _RUNNING.append(self)
@@ -284,6 +286,7 @@ class Session:
     def _start_window_manager(self, argv):
         log = self.log("window-manager.log")
         wm = self.spawn(argv, env=self.env, stdout=log, stderr=subprocess.STDOUT)
+        self.window_manager = wm
         wm_check = self.windows.atom("_NET_SUPPORTING_WM_CHECK")
         root = self.windows.root
         try:
