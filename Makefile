@@ -66,10 +66,11 @@ PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream appstream-compo
 	librsvg2-common lintian reuse man-db \
 	$(shell scripts/release-packages.sh lrc)
 TEST_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
-# The benchmarks: Google Benchmark, XTest, and the compositors that input to
-# photon is measured under.
-BENCH_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) libbenchmark-dev libxtst-dev \
-	picom xfwm4 xfconf mutter kwin-x11 kwin-style-breeze
+# The benchmarks: Google Benchmark and XTest to build them; to run them, the
+# compositors that input to photon is measured under.
+BENCH_BUILD_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev libxtst-dev
+BENCH_PACKAGES := $(BENCH_BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) picom xfwm4 xfconf mutter \
+	kwin-x11 kwin-style-breeze
 # The fuzz targets: clang, with libFuzzer's runtime and the sanitizers'.
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
 
@@ -77,7 +78,7 @@ FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
 HARNESS := PYTHONPATH=$(CURDIR)/tests/e2e PYTHONDONTWRITEBYTECODE=1
 
 .PHONY: all build run check test test-install test-desktops package dist install uninstall screenshot \
-	bench mutate fuzz clean format print-test-packages print-ci-packages print-cross-test-packages \
+	bench bench-build mutate fuzz clean format print-test-packages print-ci-packages print-cross-test-packages \
 	print-cross-e2e-packages icons
 
 all: build
@@ -135,10 +136,16 @@ test-desktops:
 
 bench:
 	@scripts/install-deps.sh $(BENCH_PACKAGES)
+	$(MAKE) bench-build
+	$(HARNESS) bench/run_bench.py $(RELEASE_DIR) bench/results.md
+
+# The benchmarks' programs built in Release, as CI builds them to keep them
+# building; measuring needs a quiet machine, and is make bench's.
+bench-build:
+	@scripts/install-deps.sh $(BENCH_BUILD_PACKAGES)
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAVEN_BUILD_BENCH=ON \
 		-DBUILD_TESTING=OFF
 	cmake --build $(RELEASE_DIR)
-	$(HARNESS) bench/run_bench.py $(RELEASE_DIR) bench/results.md
 
 # A mutation run (scripts/mutate.py): one fault at a time planted in the
 # C++ sources, each mutant built and its tests run, the survivors listed.
@@ -202,7 +209,8 @@ icons: $(BUILD_DIR)/build.ninja
 
 # Every package that the targets above install, for CI to install at once.
 print-ci-packages:
-	@echo $(TEST_PACKAGES) $(DESKTOP_MATRIX_PACKAGES) $(PACKAGING_PACKAGES) $(FUZZ_PACKAGES)
+	@echo $(TEST_PACKAGES) $(DESKTOP_MATRIX_PACKAGES) $(PACKAGING_PACKAGES) $(FUZZ_PACKAGES) \
+		$(BENCH_BUILD_PACKAGES)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR) $(PACKAGE_DIR) $(FUZZ_DIR) build-mutate

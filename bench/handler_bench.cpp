@@ -17,7 +17,7 @@ namespace {
 void clickHandler(benchmark::State& state)
 {
     traven::WindowInstances windows([](const QString&) {});
-    windows.form1().show();
+    windows.showForm1();
     for (auto _ : state) {
         traven::Command1_Click(windows.platform());
         windows.platform().commitMove();

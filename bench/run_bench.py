@@ -223,18 +223,23 @@ LATENCY_PROGRAMS = [
 ]
 
 
-def latency(programs=LATENCY_PROGRAMS):
+def interleaved(desktop, programs, blocks, measure):
+    """Each program's samples, measure(program) of a block, from blocks taken
+    in turn, each program started anew for each, in the other order every
+    other block."""
     samples = {name: [] for name, _ in programs}
-    with Desktop(desktop="openbox") as desktop:
-        for block in range(LATENCY_BLOCKS):
-            order = list(programs)
-            if block % 2:
-                order.reverse()
-            for name, argv in order:
-                program = Program(desktop, argv).settle()
-                samples[name] += program.click(CLICKS_PER_BLOCK, HOLD_US)
-                program.stop()
+    for block in range(blocks):
+        for name, argv in programs if block % 2 == 0 else programs[::-1]:
+            program = Program(desktop, argv).settle()
+            samples[name] += measure(program)
+            program.stop()
     return samples
+
+
+def latency(programs=LATENCY_PROGRAMS):
+    with Desktop(desktop="openbox") as desktop:
+        return interleaved(desktop, programs, LATENCY_BLOCKS,
+                           lambda program: program.click(CLICKS_PER_BLOCK, HOLD_US))
 
 
 def latency_under_load():
@@ -415,18 +420,10 @@ def photon_under(desktop_name, compositor_argv, framebuffer):
             problem = check_composited(desktop, screen, compositor)
             if problem:
                 raise RuntimeError(problem)
-        samples = {hold: {name: [] for name, _ in PHOTON_PROGRAMS} for hold, _ in PHOTON_HOLDS}
-        for hold, hold_argument in PHOTON_HOLDS:
-            for block in range(PHOTON_BLOCKS):
-                order = list(PHOTON_PROGRAMS)
-                if block % 2:
-                    order.reverse()
-                for name, argv in order:
-                    program = Program(desktop, argv).settle()
-                    samples[hold][name] += program.click_and_look(
-                        framebuffer, PHOTON_CLICKS_PER_BLOCK, hold_argument)
-                    program.stop()
-        return samples
+        return {hold: interleaved(desktop, PHOTON_PROGRAMS, PHOTON_BLOCKS,
+                                  lambda program, held=held: program.click_and_look(
+                                      framebuffer, PHOTON_CLICKS_PER_BLOCK, held))
+                for hold, held in PHOTON_HOLDS}
 
 
 def photon_rows(results):
