@@ -21,7 +21,10 @@
  * cannot be told on the screen, the new place over the old; a million or
  * more where a second passed without it). The screen is
  * read at a pixel of the window's own colour, taken before the first click,
- * that the old place did not cover. */
+ * that the old place did not cover. A third figure tells of a frame lost:
+ * the time at which the screen showed the button released at the old place,
+ * before the jump (-1 where it did not; -2 where the button looked the same
+ * pressed, so that the screen cannot tell). */
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -60,6 +63,21 @@ static void client_origin(Display* display, Window window, int* x, int* y)
 {
     Window child;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, x, y, &child);
+}
+
+/* Whether a ConfigureNotify of the frame has come, without waiting; its
+ * place then in *moved. */
+static int take_configure(Display* display, Window frame, XConfigureEvent* moved)
+{
+    XEvent event;
+    while (XPending(display)) {
+        XNextEvent(display, &event);
+        if (event.type == ConfigureNotify && event.xconfigure.window == frame) {
+            *moved = event.xconfigure;
+            return 1;
+        }
+    }
+    return 0;
 }
 
 /* Waits for the next ConfigureNotify of the frame; 0 on time-out. Where
@@ -188,6 +206,11 @@ int main(int argc, char* argv[])
     XConfigureEvent place = {0};
     int client_x = 0, client_y = 0, client_width = 0, client_height = 0;
     uint32_t colour = 0;
+    /* Two points of the button away from its caption, on its top edge and
+     * inside it: a push button's bevel turns, or its face darkens, as it is
+     * pressed. The buttons here are 25 px high around their centre. */
+    const int looks[2][2] = {{button_x - 30, button_y - 12}, {button_x - 30, button_y}};
+    uint32_t released_look[2] = {0, 0};
     struct screen screen = {0};
     if (framebuffer) {
         screen = open_screen(framebuffer);
@@ -204,6 +227,9 @@ int main(int argc, char* argv[])
         Window child;
         XTranslateCoordinates(display, window, frame, 0, 0, &client_x, &client_y, &child);
         colour = pixel_at(&screen, place.x + client_x + 1, place.y + client_y + 1);
+        for (int k = 0; k < 2; ++k)
+            released_look[k] = pixel_at(&screen, place.x + client_x + looks[k][0],
+                                        place.y + client_y + looks[k][1]);
     }
 
     for (int i = 0; i < clicks; ++i) {
@@ -221,36 +247,71 @@ int main(int argc, char* argv[])
         XEvent event;
         while (XPending(display))
             XNextEvent(display, &event);
+        /* The button as the screen shows it pressed, at the old place. */
+        /* The point whose colour the press changed at the old place, if
+         * any; -1 where none did. */
+        int look = -1, look_at_x = 0, look_at_y = 0;
+        for (int k = 0; framebuffer && k < 2 && look < 0; ++k) {
+            look_at_x = place.x + client_x + looks[k][0];
+            look_at_y = place.y + client_y + looks[k][1];
+            if (pixel_at(&screen, look_at_x, look_at_y) != released_look[k])
+                look = k;
+        }
         const double released = now_us();
         XTestFakeButtonEvent(display, 1, False, CurrentTime);
         XFlush(display);
         XConfigureEvent moved;
-        if (!wait_configure(display, frame, 2e6, &moved)) {
-            fprintf(stderr, "click %d: the window did not move\n", i + 1);
-            return 4;
-        }
-        const double configured = now_us() - released;
         if (!framebuffer) {
-            printf("%.1f\n", configured);
-        } else {
-            int x, y;
-            double shown = -1;
-            if (probe_point(&place, &moved, client_x, client_y, client_width, client_height, &x,
-                            &y) &&
-                x < (int)screen.width && y < (int)screen.height) {
-                /* A second without it is as good as never. */
-                while (pixel_at(&screen, x, y) != colour && now_us() - released < 1e6) {
-                    struct timespec pause = {0, 20000};
-                    nanosleep(&pause, NULL);
-                }
-                shown = now_us() - released;
+            if (!wait_configure(display, frame, 2e6, &moved)) {
+                fprintf(stderr, "click %d: the window did not move\n", i + 1);
+                return 4;
             }
-            printf("%.1f %.1f\n", configured, shown);
+            printf("%.1f\n", now_us() - released);
+        } else {
+            /* The move, the jump on the screen, and a frame before it that
+             * shows the button released where the window was. */
+            double configured = -1, shown = -1, released_unmoved = look >= 0 ? -1 : -2;
+            int probe = 0, probe_x = 0, probe_y = 0;
+            for (;;) {
+                const double since = now_us() - released;
+                if (configured < 0 && take_configure(display, frame, &moved)) {
+                    configured = since;
+                    probe = probe_point(&place, &moved, client_x, client_y, client_width,
+                                        client_height, &probe_x, &probe_y) &&
+                            probe_x < (int)screen.width && probe_y < (int)screen.height;
+                    if (!probe)
+                        break;
+                }
+                if (probe && pixel_at(&screen, probe_x, probe_y) == colour) {
+                    shown = since;
+                    break;
+                }
+                if (released_unmoved < 0 && look >= 0 &&
+                    pixel_at(&screen, look_at_x, look_at_y) == released_look[look])
+                    released_unmoved = since;
+                if (configured < 0 && since > 2e6) {
+                    fprintf(stderr, "click %d: the window did not move\n", i + 1);
+                    return 4;
+                }
+                /* A second without it is as good as never. */
+                if (configured >= 0 && since > 1e6) {
+                    shown = since;
+                    break;
+                }
+                struct timespec pause = {0, 20000};
+                nanosleep(&pause, NULL);
+            }
+            printf("%.1f %.1f %.1f\n", configured, shown, released_unmoved);
             place = moved;
         }
         /* The move may come in more than one step: let it finish. */
         while (wait_configure(display, frame, 3000, framebuffer ? &place : NULL))
             ;
+        /* The button released as it now shows, for the next click: its
+         * focus, or its caption, may have changed it. */
+        for (int k = 0; framebuffer && k < 2; ++k)
+            released_look[k] = pixel_at(&screen, place.x + client_x + looks[k][0],
+                                        place.y + client_y + looks[k][1]);
     }
     XCloseDisplay(display);
     return 0;

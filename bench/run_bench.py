@@ -150,10 +150,12 @@ class Program:
         return drive_clicks(self.desktop, self.client, clicks, hold_us, allow_miss)
 
     def click_and_look(self, framebuffer, clicks, hold):
-        """(move, shown) for each click, in microseconds from the release:
-        the window manager's report of the move, and the first reading of
-        the screen that shows the window at its new place (None where the
-        jump cannot be told there)."""
+        """(move, shown, lost) for each click: in microseconds from the
+        release, the window manager's report of the move and the first
+        reading of the screen that shows the window at its new place (None
+        where the jump cannot be told there); and whether a frame showed the
+        button released at the old place before the jump (None where the
+        button did not look pressed)."""
         centre = texts.BUTTON_CENTRE
         result = subprocess.run([DRIVER, "--screen", framebuffer, str(self.client.id),
                                  str(centre[0]), str(centre[1]), str(clicks), hold],
@@ -161,9 +163,10 @@ class Program:
         if result.returncode != 0:
             raise RuntimeError(f"{self.desktop.windows.title(self.client)}: "
                                f"{result.stderr.strip()}")
-        pairs = [line.split() for line in result.stdout.splitlines()]
-        return [(float(move), float(shown) if float(shown) >= 0 else None)
-                for move, shown in pairs]
+        rows = [line.split() for line in result.stdout.splitlines()]
+        return [(float(move), float(shown) if float(shown) >= 0 else None,
+                 float(lost) >= 0 if float(lost) > -2 else None)
+                for move, shown, lost in rows]
 
     def click_through_game_ends(self, clicks):
         """Clicks CLICKS times across the ends of games: the result window may
@@ -430,26 +433,29 @@ def photon_rows(results):
     """The table of input to photon, one row a compositor, way of clicking
     and program."""
     lines = ["| Compositor | Clicks | Program | shown: median (move + compositor), p90 / p99 ms"
-             f" | shown after {LATE_US // 1000} ms | median × bare Xlib's |",
-             "|---|---|---|---|---|---|"]
+             f" | shown after {LATE_US // 1000} ms | median × bare Xlib's"
+             " | a frame of the button released before the jump |",
+             "|---|---|---|---|---|---|---|"]
     for label, samples in results:
         if isinstance(samples, str):
-            lines.append(f"| {label} | | | {samples} | | |")
+            lines.append(f"| {label} | | | {samples} | | | |")
             continue
         for hold, by_program in samples.items():
-            floor = statistics.median(shown for _, shown in by_program["bare Xlib"]
+            floor = statistics.median(shown for _, shown, _ in by_program["bare Xlib"]
                                       if shown is not None)
-            for name, pairs in by_program.items():
-                told = [(move, shown) for move, shown in pairs if shown is not None]
+            for name, clicks in by_program.items():
+                pressed = [frame_lost for _, _, frame_lost in clicks if frame_lost is not None]
+                told = [(move, shown) for move, shown, _ in clicks if shown is not None]
                 shown = [s for _, s in told]
                 median = statistics.median(shown)
                 move = statistics.median(m for m, _ in told)
                 late = sum(s > LATE_US for s in shown) / len(shown)
+                lost = f"{sum(pressed)} of {len(pressed)}" if pressed else "no pressed look"
                 lines.append(
                     f"| {label} | {hold} | {name} | {median / 1000:.2f} ({move / 1000:.2f} + "
                     f"{statistics.median(s - m for m, s in told) / 1000:.2f}), "
                     f"{percentile(shown, 0.9) / 1000:.1f} / {percentile(shown, 0.99) / 1000:.1f}"
-                    f" | {late:.0%} of {len(shown)} | {median / floor:.2f} |")
+                    f" | {late:.0%} of {len(shown)} | {median / floor:.2f} | {lost} |")
     return lines
 
 
@@ -549,7 +555,8 @@ def main():
         f"rest. {PHOTON_BLOCKS * PHOTON_CLICKS_PER_BLOCK} jumps a program and way of clicking, "
         f"in blocks of {PHOTON_CLICKS_PER_BLOCK} taken in turn; the bare Xlib program also "
         "with a pressed look, a darker square from the press to the release, as a push "
-        "button shows itself.",
+        "button shows itself. The last column counts the jumps before which the screen "
+        "showed the button released at the old place: a frame drawn without the jump.",
         "",
     ] + photon_rows(photons)
     table = "\n".join(lines) + "\n"
