@@ -61,6 +61,9 @@ def _make_x11_socket_dir():
         pass
 
 
+# The first display number that the session's own Xvfb tries.
+_FIRST_XVFB_DISPLAY = 100
+
 _PR_SET_PDEATHSIG = 1
 _LIBC = ctypes.CDLL(None, use_errno=True)
 
@@ -245,25 +248,47 @@ class Session:
         bus.stdout.close()
 
     def _start_xvfb(self):
-        read_fd, write_fd = os.pipe()
-        width, height = self.size
-        # -noreset: the resources set below stay when the last client leaves.
-        # TRAVEN_X_SERVER_OPTIONS: more, such as "-extension MIT-SHM" for a
-        # game under an emulator that cannot share memory with the server.
-        self.spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                    f"{width}x{height}x24", "-dpi", str(self.kind.dpi), "-nolisten", "tcp",
-                    "-noreset", *shlex.split(os.environ.get("TRAVEN_X_SERVER_OPTIONS", ""))],
-                   pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as reader:
-            number = reader.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
+        # Numbers of the session's own: a Wayland compositor counts up from
+        # :0 for its XWayland and writes its lock file in two steps, and an
+        # Xvfb that reads one half written takes it for stale and removes
+        # it, so that two servers of sessions side by side take one number.
+        # Two Xvfbs take a number from each other cleanly: the second fails.
+        for number in range(_FIRST_XVFB_DISPLAY, _FIRST_XVFB_DISPLAY + 1000):
+            if not os.path.exists(f"/tmp/.X{number}-lock") and self._try_xvfb(number):
+                break
+        else:
+            raise RuntimeError("Xvfb found no free display")
         self.env["DISPLAY"] = f":{number}"
         if self.kind.dpi != 96:
             # What a desktop's display settings set for a high-resolution screen.
             self.run_tool(["xrdb", "-merge"], input=f"Xft.dpi: {self.kind.dpi}\n", text=True)
+
+    def _try_xvfb(self, number):
+        """Starts Xvfb on :number and waits until it takes connections;
+        False when another server holds that number."""
+        read_fd, write_fd = os.pipe()
+        width, height = self.size
+        log = self.log(f"xvfb-{number}.log")
+        # -noreset: the resources that xrdb sets stay when the last client
+        # leaves.
+        # TRAVEN_X_SERVER_OPTIONS: more, such as "-extension MIT-SHM" for a
+        # game under an emulator that cannot share memory with the server.
+        xvfb = self.spawn(["Xvfb", f":{number}", "-displayfd", str(write_fd), "-screen", "0",
+                           f"{width}x{height}x24", "-dpi", str(self.kind.dpi), "-nolisten",
+                           "tcp", "-noreset",
+                           *shlex.split(os.environ.get("TRAVEN_X_SERVER_OPTIONS", ""))],
+                          pass_fds=(write_fd,), stdout=log, stderr=subprocess.STDOUT)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as reader:
+            if reader.readline().strip():
+                return True
+        xvfb.wait()
+        self._processes.remove(xvfb)
+        log.seek(0)
+        output = log.read()
+        if "already active" in output or "Cannot establish any listening sockets" in output:
+            return False
+        raise RuntimeError(f"Xvfb did not start: {output.strip()[-500:]}")
 
     def _x_server_answers(self):
         try:
