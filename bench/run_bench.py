@@ -77,17 +77,25 @@ def vm_kib(pid, field):
     raise KeyError(field)
 
 
-def drive_clicks(desktop, client, clicks, hold_us, allow_miss=False):
-    """Clicks the button of the client window CLICKS times through the XTest
-    driver; the latencies in microseconds. With allow_miss, a click that found
-    the button covered ends the series."""
+def run_driver(desktop, client, clicks, hold, options=(), allow_miss=False):
+    """The XTest driver's lines of output for CLICKS clicks on the button of
+    the client window, each held HOLD microseconds (or "A-B", a random hold
+    in that range). With allow_miss, a click that found the button covered
+    ends the series."""
     centre = texts.BUTTON_CENTRE
-    result = subprocess.run([DRIVER, str(client.id), str(centre[0]), str(centre[1]),
-                             str(clicks), str(hold_us)],
+    result = subprocess.run([DRIVER, *options, str(client.id), str(centre[0]), str(centre[1]),
+                             str(clicks), str(hold)],
                             env=desktop.session.env, capture_output=True, text=True)
     if result.returncode != 0 and not (allow_miss and result.returncode == 4):
         raise RuntimeError(f"{desktop.windows.title(client)}: {result.stderr.strip()}")
-    return [float(line) for line in result.stdout.split()]
+    return result.stdout.splitlines()
+
+
+def drive_clicks(desktop, client, clicks, hold_us, allow_miss=False):
+    """The latencies of CLICKS clicks, in microseconds from the release to the
+    window manager's report of the move."""
+    return [float(line) for line in run_driver(desktop, client, clicks, hold_us,
+                                               allow_miss=allow_miss)]
 
 
 class Program:
@@ -156,14 +164,9 @@ class Program:
         where the jump cannot be told there); and whether a frame showed the
         button released at the old place before the jump (None where the
         button did not look pressed)."""
-        centre = texts.BUTTON_CENTRE
-        result = subprocess.run([DRIVER, "--screen", framebuffer, str(self.client.id),
-                                 str(centre[0]), str(centre[1]), str(clicks), hold],
-                                env=self.desktop.session.env, capture_output=True, text=True)
-        if result.returncode != 0:
-            raise RuntimeError(f"{self.desktop.windows.title(self.client)}: "
-                               f"{result.stderr.strip()}")
-        rows = [line.split() for line in result.stdout.splitlines()]
+        lines = run_driver(self.desktop, self.client, clicks, hold,
+                           options=("--screen", framebuffer))
+        rows = [line.split() for line in lines]
         return [(float(move), float(shown) if float(shown) >= 0 else None,
                  float(lost) >= 0 if float(lost) > -2 else None)
                 for move, shown, lost in rows]

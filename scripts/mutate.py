@@ -269,8 +269,9 @@ def main():
         for name in os.listdir(os.path.join(SOURCE, folder)) if name.endswith(".cpp"))
     mutants = all_mutants(files, args.base)
     known = written_down()
-    stale = [] if args.base else [entry for entry in known if entry[0] in files
-                                  and entry not in {key(mutant) for mutant in mutants}]
+    planted = {key(mutant) for mutant in mutants}
+    stale = [] if args.base else [entry for entry in known
+                                  if entry[0] in files and entry not in planted]
     for path, before, line, mutated in stale:
         print(f"mutate: stale in {WRITTEN_DOWN}: {path}\n {before}\n-{line}\n+{mutated}")
     written = [mutant for mutant in mutants if key(mutant) in known]
