@@ -7,6 +7,7 @@
 #include "command1_click.h"
 #include "failure.h"
 #include "form1.h"
+#include "paintinguntilmoved.h"
 #include "qtgameplatform.h"
 
 #include <QCoreApplication>
@@ -32,8 +33,12 @@ QString reportText(const RunTimeFailure& failure)
 
 void bindCommand1(Form1& form1, QtGamePlatform& platform, FailureReport report)
 {
+    // The button's release and the new count are painted once the window
+    // stands at its new place: the jump is in the first frame drawn after the
+    // click.
+    auto* painting = new PaintingUntilMoved(form1);
     QObject::connect(form1.command1, &Command1Button::activated, &form1,
-                     [&platform, report = std::move(report)] {
+                     [&platform, painting, report = std::move(report)] {
                          // No exception may cross the event loop.
                          std::optional<QString> failure;
                          try {
@@ -44,7 +49,8 @@ void bindCommand1(Form1& form1, QtGamePlatform& platform, FailureReport report)
                              failure = QString::fromLocal8Bit(error.what());
                          }
                          // The jump happens also when the click failed after asking for it.
-                         platform.commitMove();
+                         if (platform.commitMove())
+                             painting->holdUntilMoved();
                          if (failure)
                              report(*failure);
                      });

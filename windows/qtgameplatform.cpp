@@ -155,13 +155,14 @@ void QtGamePlatform::setTop(float twips)
     pendingMove().setY(twipsToPixels(twips, form1_.logicalDpiY()));
 }
 
-void QtGamePlatform::commitMove()
+bool QtGamePlatform::commitMove()
 {
     if (!pendingMove_)
-        return;
+        return false;
     const PendingMove move = *std::exchange(pendingMove_, std::nullopt);
     jumped_ = true;
     windowSystem_->moveFrameTo(form1_, placedOnMonitor(move.offset, move.frame));
+    return true;
 }
 
 void QtGamePlatform::showForm2()

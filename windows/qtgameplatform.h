@@ -47,8 +47,9 @@ public:
 
     // The click sets the left edge, then the top edge; the window makes one
     // jump to both once the click is handled, so it is never seen half-moved
-    // and a quick next click finds the button where it stays.
-    void commitMove();
+    // and a quick next click finds the button where it stays. Whether the
+    // click asked for a jump.
+    bool commitMove();
 
 private:
     Form2& existingForm2() const;
