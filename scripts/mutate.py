@@ -258,7 +258,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--files", nargs="*", help="sources, relative to the tree")
     parser.add_argument("--base", help="mutate only the lines changed since this commit")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
     parser.add_argument("--timeout", type=int, help="seconds a mutant's tests get")
     parser.add_argument("--build-dir", default=os.path.join(SOURCE, "build-mutate"))
     parser.add_argument("--list", action="store_true", help="list the mutants and stop")
