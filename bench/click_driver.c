@@ -24,7 +24,10 @@
  * that the old place did not cover. A third figure tells of a frame lost:
  * the time at which the screen showed the button released at the old place,
  * before the jump (-1 where it did not; -2 where the button looked the same
- * pressed, so that the screen cannot tell). */
+ * pressed, so that the screen cannot tell). The next press then waits until
+ * the button at its new place has looked the same for more than a frame:
+ * a player aims at a window that the screen shows, and a press within a
+ * frame of the last drawing waits for a compositor's next frame. */
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -147,6 +150,32 @@ static uint32_t pixel_at(const struct screen* screen, int x, int y)
     uint32_t pixel;
     memcpy(&pixel, screen->pixels + (size_t)y * screen->stride + 4 * (size_t)x, sizeof pixel);
     return pixel & 0xFFFFFF;
+}
+
+/* Reads the points at LOOKS, from the client's corner at X Y, into LOOK once
+ * they have stayed the same for 25 ms, more than a 60 Hz frame, or after
+ * 200 ms. */
+static void settled_look(const struct screen* screen, int x, int y, const int looks[2][2],
+                         uint32_t look[2])
+{
+    const double started = now_us();
+    double still_since = started;
+    for (int k = 0; k < 2; ++k)
+        look[k] = pixel_at(screen, x + looks[k][0], y + looks[k][1]);
+    for (;;) {
+        const double now = now_us();
+        if (now - still_since > 25000 || now - started > 200000)
+            return;
+        struct timespec pause = {0, 500000};
+        nanosleep(&pause, NULL);
+        for (int k = 0; k < 2; ++k) {
+            const uint32_t seen = pixel_at(screen, x + looks[k][0], y + looks[k][1]);
+            if (seen != look[k]) {
+                look[k] = seen;
+                still_since = now_us();
+            }
+        }
+    }
 }
 
 static int inside(int x, int y, int left, int top, int width, int height)
@@ -308,10 +337,11 @@ int main(int argc, char* argv[])
         while (wait_configure(display, frame, 3000, framebuffer ? &place : NULL))
             ;
         /* The button released as it now shows, for the next click: its
-         * focus, or its caption, may have changed it. */
-        for (int k = 0; framebuffer && k < 2; ++k)
-            released_look[k] = pixel_at(&screen, place.x + client_x + looks[k][0],
-                                        place.y + client_y + looks[k][1]);
+         * focus, or its caption, may have changed it. A compositor may draw
+         * the jump before the button's repaint and that in a later frame:
+         * the look is taken once it has held for more than a frame. */
+        if (framebuffer)
+            settled_look(&screen, place.x + client_x, place.y + client_y, looks, released_look);
     }
     XCloseDisplay(display);
     return 0;

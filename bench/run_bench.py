@@ -297,15 +297,20 @@ def throughput():
 
 
 # The compositors of input to photon: a desktop, and a compositor to start
-# on it beside its window manager. xfwm4's own compositor is Xfce's; mutter
-# and kwin_x11 composite as GNOME's and KDE Plasma's X11 sessions do.
+# on it beside its window manager, or the ways to start it, the first that
+# runs taken. xfwm4's own compositor is Xfce's; mutter and kwin_x11
+# composite as GNOME's and KDE Plasma's X11 sessions do. picom 9 (Debian 12)
+# paces its frames on Xvfb only with its newer backends, which picom 10 made
+# its only ones.
 KINDS["xfwm4-compositor"] = dataclasses.replace(
     KINDS["xfwm4"], name="xfwm4-compositor",
     window_manager=["xfwm4", "--compositor=on", "--sm-client-disable"])
 PHOTON_SETUPS = [
     ("none (openbox)", "openbox", None),
-    ("picom, xrender, not paced", "openbox", ["picom", "--backend", "xrender"]),
-    ("picom, xrender, paced (--vsync)", "openbox", ["picom", "--backend", "xrender", "--vsync"]),
+    ("picom, xrender, not paced", "openbox", [["picom", "--backend", "xrender"]]),
+    ("picom, xrender, paced (--vsync)", "openbox",
+     [["picom", "--backend", "xrender", "--vsync"],
+      ["picom", "--experimental-backends", "--backend", "xrender", "--vsync"]]),
     ("xfwm4's compositor", "xfwm4-compositor", None),
     ("mutter", "mutter", None),
     ("kwin_x11", "kwin", None),
@@ -363,7 +368,7 @@ def check_composited(desktop, screen, compositor):
     window.map()
     x.sync()
     try:
-        point = found_on(screen, desktop.session.size, magenta, 5)
+        point = found_on(screen, desktop.session.size, magenta, 10)
         if point is None:
             return "the screen never showed a window mapped on it"
         time.sleep(1)  # any animation of its mapping over
@@ -410,18 +415,27 @@ def photon():
     return results
 
 
+def start_compositor(desktop, ways):
+    """The compositor's process, started the first of the ways that runs."""
+    for argv in ways:
+        log = desktop.session.log(f"{argv[0]}.log")
+        compositor = desktop.session.spawn(argv, env=desktop.session.env,
+                                           stdout=subprocess.DEVNULL, stderr=log)
+        time.sleep(2)
+        if compositor.poll() is None:
+            return compositor
+        log.seek(0)
+        last = log.read().strip().splitlines()
+        failure = f"{' '.join(argv)} exited: {last[-1] if last else ''}"
+    raise RuntimeError(failure)
+
+
 def photon_under(desktop_name, compositor_argv, framebuffer):
     with Desktop(desktop=desktop_name) as desktop:
         screen = Screen(framebuffer)
         compositor = desktop.session.window_manager
         if compositor_argv:
-            compositor = desktop.session.spawn(compositor_argv, env=desktop.session.env,
-                                               stdout=subprocess.DEVNULL,
-                                               stderr=subprocess.PIPE)
-            time.sleep(2)
-            if compositor.poll() is not None:
-                last = compositor.stderr.read().decode(errors="replace").strip().splitlines()
-                raise RuntimeError(f"{compositor_argv[0]} exited: {last[-1] if last else ''}")
+            compositor = start_compositor(desktop, compositor_argv)
         if desktop_name != "openbox" or compositor_argv:
             problem = check_composited(desktop, screen, compositor)
             if problem:
