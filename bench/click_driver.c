@@ -152,30 +152,39 @@ static uint32_t pixel_at(const struct screen* screen, int x, int y)
     return pixel & 0xFFFFFF;
 }
 
-/* Reads the points at LOOKS, from the client's corner at X Y, into LOOK once
- * they have stayed the same for 25 ms, more than a 60 Hz frame, or after
- * 200 ms. */
-static void settled_look(const struct screen* screen, int x, int y, const int looks[2][2],
-                         uint32_t look[2])
+/* Reads COUNT points of the screen into VALUES once they have stayed the
+ * same for STILL_US, or after MOST_US. */
+static void settled_pixels(const struct screen* screen, const int (*points)[2], int count,
+                           uint32_t* values, double still_us, double most_us)
 {
     const double started = now_us();
     double still_since = started;
-    for (int k = 0; k < 2; ++k)
-        look[k] = pixel_at(screen, x + looks[k][0], y + looks[k][1]);
+    for (int k = 0; k < count; ++k)
+        values[k] = pixel_at(screen, points[k][0], points[k][1]);
     for (;;) {
         const double now = now_us();
-        if (now - still_since > 25000 || now - started > 200000)
+        if (now - still_since > still_us || now - started > most_us)
             return;
         struct timespec pause = {0, 500000};
         nanosleep(&pause, NULL);
-        for (int k = 0; k < 2; ++k) {
-            const uint32_t seen = pixel_at(screen, x + looks[k][0], y + looks[k][1]);
-            if (seen != look[k]) {
-                look[k] = seen;
+        for (int k = 0; k < count; ++k) {
+            const uint32_t seen = pixel_at(screen, points[k][0], points[k][1]);
+            if (seen != values[k]) {
+                values[k] = seen;
                 still_since = now_us();
             }
         }
     }
+}
+
+/* The button's two points, LOOKS from the client's corner at X Y, once they
+ * have stayed the same for 25 ms, more than a 60 Hz frame. */
+static void settled_look(const struct screen* screen, int x, int y, const int looks[2][2],
+                         uint32_t look[2])
+{
+    const int points[2][2] = {{x + looks[0][0], y + looks[0][1]},
+                              {x + looks[1][0], y + looks[1][1]}};
+    settled_pixels(screen, points, 2, look, 25000, 200000);
 }
 
 static int inside(int x, int y, int left, int top, int width, int height)
@@ -255,10 +264,11 @@ int main(int argc, char* argv[])
         client_height = attributes.height;
         Window child;
         XTranslateCoordinates(display, window, frame, 0, 0, &client_x, &client_y, &child);
-        colour = pixel_at(&screen, place.x + client_x + 1, place.y + client_y + 1);
-        for (int k = 0; k < 2; ++k)
-            released_look[k] = pixel_at(&screen, place.x + client_x + looks[k][0],
-                                        place.y + client_y + looks[k][1]);
+        /* Once it has held for 100 ms: a compositor may still be fading the
+         * window in. */
+        const int corner[1][2] = {{place.x + client_x + 1, place.y + client_y + 1}};
+        settled_pixels(&screen, corner, 1, &colour, 100000, 2e6);
+        settled_look(&screen, place.x + client_x, place.y + client_y, looks, released_look);
     }
 
     for (int i = 0; i < clicks; ++i) {
