@@ -12,7 +12,6 @@ namespace traven {
 PaintingUntilMoved::PaintingUntilMoved(QWidget& window, std::chrono::milliseconds longestHold)
     : QObject(&window), window_(window)
 {
-    longest_.setSingleShot(true);
     longest_.setInterval(longestHold);
     connect(&longest_, &QTimer::timeout, this, &PaintingUntilMoved::release);
     window_.installEventFilter(this);

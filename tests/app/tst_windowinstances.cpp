@@ -25,6 +25,19 @@ void startGameLongAgo(WindowInstances& windows, const QString& count)
     form1.command1->setText(count);
 }
 
+// The moves of the windows and the paints of the widgets it watches, in the
+// order they come.
+struct EventLog : QObject {
+    QList<QEvent::Type> events;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Paint)
+            events.append(event->type());
+        return false;
+    }
+    qsizetype count(QEvent::Type type) const { return events.count(type); }
+};
+
 } // namespace
 
 class TestWindowInstances : public QObject {
@@ -35,6 +48,7 @@ private slots:
     void cleanup();
     void clicksAndSpaceCountAndMoveTheWindow();
     void aClickMakesOneJump();
+    void aClickPaintsOnceTheWindowStandsAtItsNewPlace();
     void endOfGameShowsTheCountInTheResultWindow();
     void secondEndOverwritesTheOpenResultWindow();
     void closedResultWindowIsMadeAnew();
@@ -95,22 +109,33 @@ void TestWindowInstances::clicksAndSpaceCountAndMoveTheWindow()
 // only one of them changed.
 void TestWindowInstances::aClickMakesOneJump()
 {
-    struct MoveCounter : QObject {
-        int moves = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            moves += event->type() == QEvent::Move ? 1 : 0;
-            return false;
-        }
-    } counter;
+    EventLog log;
     Form1& form1 = windows->form1();
-    form1.installEventFilter(&counter);
+    form1.installEventFilter(&log);
     for (int click = 0; click < 5; ++click) {
-        const int before = counter.moves;
+        const qsizetype before = log.count(QEvent::Move);
         const QPoint from = form1.pos();
         QTest::mouseClick(form1.command1, Qt::LeftButton);
         QCoreApplication::processEvents();
-        QCOMPARE(counter.moves - before, from == form1.pos() ? 0 : 1);
+        QCOMPARE(log.count(QEvent::Move) - before, from == form1.pos() ? 0 : 1);
+    }
+}
+
+// The released button and the new count are not painted at the old place:
+// the window moves first.
+void TestWindowInstances::aClickPaintsOnceTheWindowStandsAtItsNewPlace()
+{
+    EventLog log;
+    Form1& form1 = windows->form1();
+    form1.installEventFilter(&log);
+    form1.command1->installEventFilter(&log);
+    for (int click = 0; click < 3; ++click) {
+        QTest::mousePress(form1.command1, Qt::LeftButton);
+        log.events.clear();
+        QTest::mouseRelease(form1.command1, Qt::LeftButton);
+        QCOMPARE(log.count(QEvent::Paint), 0);
+        QTRY_VERIFY(log.count(QEvent::Paint) > 0);
+        QCOMPARE(log.events.first(), QEvent::Move);
     }
 }
 
@@ -193,7 +218,13 @@ void TestWindowInstances::failureGoesToTheReportAndStopsTheClick()
     Form1& form1 = windows->form1();
     const QPoint before = form1.pos();
     form1.command1->setText("abc");
-    QTest::mouseClick(form1.command1, Qt::LeftButton);
+    EventLog log;
+    form1.command1->installEventFilter(&log);
+    QTest::mousePress(form1.command1, Qt::LeftButton);
+    log.events.clear();
+    QTest::mouseRelease(form1.command1, Qt::LeftButton);
+    // A click that asked for no jump has nothing to wait for.
+    QVERIFY(log.count(QEvent::Paint) > 0);
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports.first().contains("\"abc\""), qPrintable(reports.first()));
     QCOMPARE(form1.pos(), before);

@@ -65,9 +65,11 @@ void TestPaintingUntilMoved::aHeldWindowPaintsOnceMovedOrAfterTheLongestHold()
     if (moved)
         window.move(window.pos() + QPoint(40, 30));
     QTRY_VERIFY(counter.paints > 0);
-    // Painted once the hold ended, and painting as before.
+    // Painted once the hold ended, and painting as before, with nothing
+    // more from the hold.
     const int paintsAfterTheHold = counter.paints;
     count->repaint();
+    QTest::qWait(100);
     QCOMPARE(counter.paints, paintsAfterTheHold + 1);
 }
 
