@@ -17,8 +17,8 @@ app/; with --base, only the lines changed since that commit, which is what a
 reviewer wants. Each worker has a copy of the tree and a build tree of its
 own, configured once and built again incrementally for each mutant; a
 mutant that does not build is not counted. The tests of a file are the unit
-and widget tests, or the end-to-end tests of the default desktop for a file
-that only those reach. Before any mutant, the tests run once on the tree as
+and widget tests, with the end-to-end tests of the default desktop for a
+file that mostly those reach. Before any mutant, the tests run once on the tree as
 it is, and must pass; each mutant's tests then stop at --timeout seconds
 (by default ten times that clean run's, and at least 30), which counts as
 caught. The surviving mutants, as file, line and diff, go to
@@ -45,8 +45,9 @@ import time
 SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WRITTEN_DOWN = os.path.join(SOURCE, "tests", "surviving-mutants.txt")
 FOLDERS = ("game", "windows", "windowsystem", "app")
-# Files that no unit or widget test reaches: the window system's own calls,
-# the start-up. Their tests are the end-to-end ones.
+# Files that mostly the end-to-end tests reach: the window system's own
+# calls, the start-up, the platform under the click. Their tests are those,
+# with the unit and widget tests, which reach some of their lines.
 END_TO_END_ONLY = {
     "app/application.cpp", "app/main.cpp", "app/errorreport.cpp", "app/displayfailure.cpp",
     "windowsystem/x11display.cpp", "windowsystem/x11windowsystems.cpp",
@@ -54,7 +55,7 @@ END_TO_END_ONLY = {
     "windowsystem/wayfirewindowsystem.cpp", "windows/qtgameplatform.cpp",
 }
 UNIT_TESTS = ["-L", "unit"]
-END_TO_END_TESTS = ["-L", "e2e", "-E", "_under_load$"]
+END_TO_END_TESTS = ["-L", "^(unit|e2e)$", "-E", "_under_load$"]
 
 # (pattern, replacement, what): each match of the pattern in a line is a
 # mutant of its own.
