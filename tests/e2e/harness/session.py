@@ -309,7 +309,7 @@ class Session:
         return [path if word == "{config}" else word for word in argv]
 
     def _start_window_manager(self, argv):
-        log = self.log("window-manager.log")
+        log = self._window_manager_log = self.log("window-manager.log")
         wm = self.spawn(argv, env=self.env, stdout=log, stderr=subprocess.STDOUT)
         self.window_manager = wm
         wm_check = self.windows.atom("_NET_SUPPORTING_WM_CHECK")
@@ -375,9 +375,21 @@ class Session:
                 return False
 
         def notice():
-            return next((window for window in self.windows.client_list() if titled(window)),
-                        None)
-        window = wait_for(notice, timeout=90, interval=0.1, what=f"the notice {title!r}")
+            # Managed, as it is once the desktop has started, or still a
+            # window of the root's own.
+            windows = self.windows.client_list() + self.windows.root.query_tree().children
+            return next((window for window in windows if titled(window)), None)
+        try:
+            # It comes within seconds of a start that takes clicks; now and
+            # then, on a busy machine, Enlightenment never shows it.
+            window = wait_for(notice, timeout=30, interval=0.1, what=f"the notice {title!r}")
+        except TimeoutError:
+            # Told beside the tests' names, as a window that later covers
+            # the game would fail a test for a reason this explains.
+            said = tail(self._window_manager_log)
+            print(f"{self.kind.name}: the notice {title!r} never came; going on without it"
+                  + (f"; it said: {said}" if said else ""), flush=True)
+            return
         # What its close button sends it: the window manager's own dialogs
         # take WM_DELETE_WINDOW as any window does, wherever the focus is.
         self.windows.close(window, by_the_window_manager=False)
