@@ -365,11 +365,19 @@ def check_composited(desktop, screen, compositor):
     window = desktop.windows.root.create_window(
         40, 40, 60, 60, 0, X.CopyFromParent, X.InputOutput, X.CopyFromParent,
         background_pixel=magenta, override_redirect=True)
-    window.map()
-    x.sync()
     try:
-        point = found_on(screen, desktop.session.size, magenta, 10)
-        if point is None:
+        # A window mapped while the compositor still sets itself up may stay
+        # unknown to it and never show (xfwm4's, about one start in 25): it
+        # is mapped again after 2 s without it.
+        for _ in range(5):
+            window.map()
+            x.sync()
+            point = found_on(screen, desktop.session.size, magenta, 2)
+            if point is not None:
+                break
+            window.unmap()
+            x.sync()
+        else:
             return "the screen never showed a window mapped on it"
         time.sleep(1)  # any animation of its mapping over
         compositor.send_signal(signal.SIGSTOP)
