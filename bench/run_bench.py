@@ -34,6 +34,7 @@ from Xlib import X
 
 from harness import Desktop, texts
 from harness.desktops import KINDS
+from harness.errors import tail
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -409,9 +410,9 @@ def photon():
     options = os.environ.get("TRAVEN_X_SERVER_OPTIONS", "")
     os.environ["TRAVEN_X_SERVER_OPTIONS"] = f"{options} -fbdir {framebuffer_dir}"
     try:
-        for label, desktop_name, compositor_argv in PHOTON_SETUPS:
+        for label, desktop_name, compositor_ways in PHOTON_SETUPS:
             try:
-                results.append((label, photon_under(desktop_name, compositor_argv,
+                results.append((label, photon_under(desktop_name, compositor_ways,
                                                     os.path.join(framebuffer_dir,
                                                                  "Xvfb_screen0"))))
             # A compositor that cannot run here, or cannot be read, is a row
@@ -432,19 +433,17 @@ def start_compositor(desktop, ways):
         time.sleep(2)
         if compositor.poll() is None:
             return compositor
-        log.seek(0)
-        last = log.read().strip().splitlines()
-        failure = f"{' '.join(argv)} exited: {last[-1] if last else ''}"
+        failure = f"{' '.join(argv)} exited: {tail(log, lines=1)}"
     raise RuntimeError(failure)
 
 
-def photon_under(desktop_name, compositor_argv, framebuffer):
+def photon_under(desktop_name, compositor_ways, framebuffer):
     with Desktop(desktop=desktop_name) as desktop:
         screen = Screen(framebuffer)
         compositor = desktop.session.window_manager
-        if compositor_argv:
-            compositor = start_compositor(desktop, compositor_argv)
-        if desktop_name != "openbox" or compositor_argv:
+        if compositor_ways:
+            compositor = start_compositor(desktop, compositor_ways)
+        if desktop_name != "openbox" or compositor_ways:
             problem = check_composited(desktop, screen, compositor)
             if problem:
                 raise RuntimeError(problem)

@@ -48,14 +48,14 @@ FOLDERS = ("game", "windows", "windowsystem", "app")
 # Files that mostly the end-to-end tests reach: the window system's own
 # calls, the start-up, the platform under the click. Their tests are those,
 # with the unit and widget tests, which reach some of their lines.
-END_TO_END_ONLY = {
+MOSTLY_END_TO_END = {
     "app/application.cpp", "app/main.cpp", "app/errorreport.cpp", "app/displayfailure.cpp",
     "windowsystem/x11display.cpp", "windowsystem/x11windowsystems.cpp",
     "windowsystem/windowsystem.cpp", "windowsystem/keyrepeat.cpp",
     "windowsystem/wayfirewindowsystem.cpp", "windows/qtgameplatform.cpp",
 }
 UNIT_TESTS = ["-L", "unit"]
-END_TO_END_TESTS = ["-L", "^(unit|e2e)$", "-E", "_under_load$"]
+WITH_END_TO_END_TESTS = ["-L", "^(unit|e2e)$", "-E", "_under_load$"]
 
 # (pattern, replacement, what): each match of the pattern in a line is a
 # mutant of its own.
@@ -221,7 +221,7 @@ class Worker:
     def test(self, path, timeout):
         """Whether the tests of path pass, run at most timeout seconds. A
         test that the time limit stops goes with all it started."""
-        tests = END_TO_END_TESTS if path in END_TO_END_ONLY else UNIT_TESTS
+        tests = WITH_END_TO_END_TESTS if path in MOSTLY_END_TO_END else UNIT_TESTS
         ctest = subprocess.Popen(["ctest", "--test-dir", self.build, "--stop-on-failure", *tests],
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                  start_new_session=True)
@@ -296,8 +296,8 @@ def main():
     # The tests as they are: a mutant is caught only by tests that pass
     # without it.
     timeouts = {}
-    for end_to_end in {path in END_TO_END_ONLY for path, *_ in mutants}:
-        sample = next(path for path, *_ in mutants if (path in END_TO_END_ONLY) == end_to_end)
+    for end_to_end in {path in MOSTLY_END_TO_END for path, *_ in mutants}:
+        sample = next(path for path, *_ in mutants if (path in MOSTLY_END_TO_END) == end_to_end)
         clean_started = time.monotonic()
         if not workers[0].test(sample, 3600):
             sys.exit(f"mutate: the tests of {sample} fail without any mutant; mend them first")
@@ -312,7 +312,7 @@ def main():
                 mutant = queue.pop()
             except IndexError:
                 return
-            result = worker.run(mutant, timeouts[mutant[0] in END_TO_END_ONLY])
+            result = worker.run(mutant, timeouts[mutant[0] in MOSTLY_END_TO_END])
             results[mutant[:2] + (mutant[3],)] = (mutant, result)
             if result == "survived":
                 print(f"mutate: survived: {mutant[0]}:{mutant[1]}: {mutant[4]} "
