@@ -4,6 +4,9 @@
 
 #include "commandline.h"
 
+#include <algorithm>
+#include <array>
+
 namespace traven {
 namespace {
 
@@ -13,6 +16,22 @@ std::string_view withOneDash(std::string_view argument)
     if (argument.size() > 2 && argument.substr(0, 2) == "--")
         argument.remove_prefix(1);
     return argument;
+}
+
+// Qt's options that take the next argument as their value, as QCoreApplication,
+// QGuiApplication, QApplication and the X11 platform read them. Qt takes the
+// next argument whatever it is, so a value that looks like an option is
+// still a value.
+bool takesAValue(std::string_view option)
+{
+    static constexpr std::array<std::string_view, 17> kValued{
+        "-display",       "-platform",        "-platformpluginpath",
+        "-platformtheme", "-qwindowgeometry", "-geometry",
+        "-qwindowtitle",  "-title",           "-qwindowicon",
+        "-icon",          "-plugin",          "-session",
+        "-style",         "-stylesheet",      "-qmljsdebugger",
+        "-name",          "-visual"};
+    return std::find(kValued.begin(), kValued.end(), option) != kValued.end();
 }
 
 CommandLine failed(UsageError::Kind kind, std::string_view argument)
@@ -36,13 +55,20 @@ CommandLine readCommandLine(const std::vector<std::string_view>& arguments)
             return CommandLine{CommandLine::Action::Help, {}, {}, {}};
         if (argument == "-v" || argument == "--version")
             return CommandLine{CommandLine::Action::Version, {}, {}, {}};
-        // The two options whose values the game reads itself.
         const std::string_view option = withOneDash(argument);
-        if (option != "-display" && option != "-platform")
+        if (!takesAValue(option))
             continue;
+        // Qt would let the option go without a word, or leave it behind as
+        // unknown: the game says what is missing.
         if (i + 1 == arguments.size())
             return failed(UsageError::Kind::MissingValue, argument);
-        (option == "-display" ? result.display : result.platform) = arguments[++i];
+        const std::string_view value = arguments[++i];
+        // The two values that the game reads itself, to name the display
+        // that could not be opened.
+        if (option == "-display")
+            result.display = value;
+        else if (option == "-platform")
+            result.platform = value;
     }
     return result;
 }

@@ -13,8 +13,9 @@ namespace traven {
 // What the command line asks for before Qt starts. The game itself takes no
 // arguments; it answers --help and --version as every Debian program does,
 // without opening a display. Everything else goes to Qt, which takes the
-// options it knows (-display, -platform, -geometry, -title, ...); whatever Qt
-// leaves is refused afterwards, by leftoverArgumentError().
+// options it knows (-display, -platform, -geometry, -title, ...), but one of
+// its options that takes a value, given last without it, is refused here;
+// whatever Qt leaves is refused afterwards, by leftoverArgumentError().
 // What is wrong with a command line, and the argument it is about; the
 // message that tells it, in the user's language, is usageErrorText()'s.
 struct UsageError {

@@ -83,8 +83,8 @@ QString describeDisplayFailure(const DisplayRequest& request, bool pluginMissing
     if (pluginMissing)
         return text(QT_TRANSLATE_NOOP(
                         "DisplayFailure",
-                        "the Qt platform '%1' is not installed; -platform and QT_QPA_PLATFORM take "
-                        "one that is, such as xcb for X11"),
+                        "the Qt platform '%1' is not installed; name one that is with -platform "
+                        "or QT_QPA_PLATFORM, such as xcb for X11"),
                     request.platform);
     if (startsWith(request.platform, "wayland"))
         return text(

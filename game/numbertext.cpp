@@ -18,23 +18,95 @@ bool isAsciiDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The caption as the error report quotes it: short, printable ASCII only.
-std::string quoted(std::string_view text)
+struct Utf8Character {
+    std::size_t length = 0; // 0: no well-formed character
+    char32_t code = 0;
+};
+
+// The well-formed UTF-8 character that text starts with; none at a stray
+// continuation byte, a cut or overlong sequence, a surrogate, or a code
+// point beyond U+10FFFF.
+Utf8Character firstCharacter(std::string_view text)
 {
-    constexpr std::size_t kShown = 40;
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0x80)
+        return {1, lead};
+    Utf8Character character;
+    if (lead >= 0xc2 && lead <= 0xdf)
+        character = {2, lead & 0x1fu};
+    else if (lead >= 0xe0 && lead <= 0xef)
+        character = {3, lead & 0x0fu};
+    else if (lead >= 0xf0 && lead <= 0xf4)
+        character = {4, lead & 0x07u};
+    else
+        return {};
+    if (text.size() < character.length)
+        return {};
+    for (std::size_t i = 1; i < character.length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xc0) != 0x80)
+            return {};
+        character.code = (character.code << 6) | (next & 0x3fu);
+    }
+    const char32_t code = character.code;
+    const bool overlong =
+        (character.length == 3 && code < 0x800) || (character.length == 4 && code < 0x10000);
+    if (overlong || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff)
+        return {};
+    return character;
+}
+
+bool isControl(char32_t code)
+{
+    return code < 0x20 || (code >= 0x7f && code < 0xa0);
+}
+
+// The last digits hexadecimal digits of value.
+std::string hexadecimal(unsigned value, int digits)
+{
+    constexpr std::string_view kHex = "0123456789abcdef";
+    std::string text;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        text += kHex[(value >> shift) & 0x0f];
+    return text;
+}
+
+// The caption as the error report shows it, between the report's own quotes:
+// its first 40 characters, each whole, with "..." where it goes on. A control
+// character is written as \x and two hexadecimal digits (\u and four beyond
+// ASCII), and a byte that begins no UTF-8 character as \x and its value, so
+// that no caption can break the report's lines or garble its text.
+std::string shownCaption(std::string_view text)
+{
+    constexpr std::size_t kShownCharacters = 40;
     std::string shown;
-    for (const char c : text.substr(0, kShown))
-        shown += (c >= ' ' && c <= '~') ? c : '?';
-    if (text.size() > kShown)
+    std::size_t at = 0;
+    for (std::size_t characters = 0; at < text.size() && characters < kShownCharacters;
+         ++characters) {
+        const Utf8Character character = firstCharacter(text.substr(at));
+        if (character.length == 0) {
+            shown += "\\x" + hexadecimal(static_cast<unsigned char>(text[at]), 2);
+            ++at;
+            continue;
+        }
+        if (!isControl(character.code))
+            shown += text.substr(at, character.length);
+        else if (character.code < 0x80)
+            shown += "\\x" + hexadecimal(character.code, 2);
+        else
+            shown += "\\u" + hexadecimal(character.code, 4);
+        at += character.length;
+    }
+    if (at < text.size())
         shown += "...";
-    return '"' + shown + '"';
+    return shown;
 }
 
 [[noreturn]] void failNotANumber(std::string_view text)
 {
     throw RunTimeFailure(
-        QT_TRANSLATE_NOOP("RunTimeFailure", "Type mismatch: the caption %1 is not a number"),
-        quoted(text));
+        QT_TRANSLATE_NOOP("RunTimeFailure", "Type mismatch: the caption \"%1\" is not a number"),
+        shownCaption(text));
 }
 
 } // namespace
@@ -76,8 +148,9 @@ double textToNumber(std::string_view text)
     if (result.ec != std::errc() || result.ptr != number.data() + number.size() ||
         !std::isfinite(value))
         throw RunTimeFailure(
-            QT_TRANSLATE_NOOP("RunTimeFailure", "Overflow: the caption %1 is too large a number"),
-            quoted(text));
+            QT_TRANSLATE_NOOP("RunTimeFailure",
+                              "Overflow: the caption \"%1\" is too large a number"),
+            shownCaption(text));
     return value;
 }
 

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;: the game takes none</source>
-        <translation>απρόσμενο όρισμα «%1»: το παιχνίδι δεν δέχεται ορίσματα</translation>
+        <translation>μη αναμενόμενο όρισμα «%1»: το παιχνίδι δεν δέχεται ορίσματα</translation>
     </message>
     <message>
         <source>Usage: traven [Qt options]
@@ -28,36 +28,32 @@ Qt reads them once it has opened the display: where none can be opened,
 that is reported first, whatever else the command line holds.
 </source>
         <translation>Χρήση: traven [επιλογές του Qt]
-Πάτησε το κουμπί που πηδάει όσο πιο πολλές φορές μπορείς σε 30 δευτερόλεπτα.
+Πατήστε το κουμπί που πηδάει όσο πιο πολλές φορές μπορείτε σε 30 δευτερόλεπτα.
 
-  -h, --help     δείχνει αυτή τη βοήθεια και τερματίζει
-  -v, --version  δείχνει την έκδοση και τερματίζει
+  -h, --help     εμφανίζει αυτή τη βοήθεια και τερματίζει
+  -v, --version  εμφανίζει την έκδοση και τερματίζει
 
-Δουλεύουν και οι επιλογές του ίδιου του Qt, ανάμεσά τους οι -display ΟΘΟΝΗ,
+Ισχύουν και οι επιλογές του ίδιου του Qt, ανάμεσά τους οι -display ΟΘΟΝΗ,
 -platform ΟΝΟΜΑ και -geometry ΠΛΑΤΟΣxΥΨΟΣ+X+Y· τις απαριθμεί η σελίδα
-εγχειριδίου traven(6). Το Qt τις διαβάζει μόλις ανοίξει την οθόνη: όπου
-καμία οθόνη δεν ανοίγει, αυτό αναφέρεται πρώτο, ό,τι κι αν έχει η γραμμή
+εγχειριδίου traven(6). Το Qt τις διαβάζει μόλις ανοίξει την οθόνη: αν δεν
+ανοίγει καμία οθόνη, αναφέρεται πρώτα αυτό, ό,τι κι αν περιέχει η γραμμή
 εντολών.
 </translation>
     </message>
     <message>
         <source>Try &apos;traven --help&apos; for more information.</source>
-        <translation>Δοκίμασε «traven --help» για περισσότερες πληροφορίες.</translation>
+        <translation>Δοκιμάστε «traven --help» για περισσότερες πληροφορίες.</translation>
     </message>
 </context>
 <context>
     <name>DisplayFailure</name>
     <message>
         <source>this game runs on X11 or XWayland, and the Wayland session &apos;%1&apos; offers no X display (DISPLAY is not set); start XWayland for it, or name an X display with -display or DISPLAY (such as :0)</source>
-        <translation>αυτό το παιχνίδι τρέχει σε X11 ή XWayland, και η συνεδρία Wayland «%1» δεν προσφέρει οθόνη X (η DISPLAY δεν έχει οριστεί)· ξεκίνησε το XWayland γι&apos; αυτήν, ή όρισε μια οθόνη X με το -display ή τη DISPLAY (όπως :0)</translation>
-    </message>
-    <message>
-        <source>the Qt platform &apos;%1&apos; is not installed; -platform and QT_QPA_PLATFORM take one that is, such as xcb for X11</source>
-        <translation>η πλατφόρμα «%1» του Qt δεν είναι εγκατεστημένη· το -platform και η QT_QPA_PLATFORM δέχονται μία που είναι, όπως την xcb για το X11</translation>
+        <translation>αυτό το παιχνίδι τρέχει σε X11 ή XWayland, όμως η συνεδρία Wayland «%1» δεν προσφέρει οθόνη X (η μεταβλητή DISPLAY δεν έχει οριστεί)· ξεκινήστε το XWayland σε αυτήν ή ορίστε μια οθόνη X με το -display ή τη μεταβλητή DISPLAY (όπως :0)</translation>
     </message>
     <message>
         <source>cannot open the Wayland display &apos;%1&apos;; start traven from a desktop session, or name a display with WAYLAND_DISPLAY</source>
-        <translation>δεν ανοίγει η οθόνη Wayland «%1»· ξεκίνησε το traven μέσα από μια συνεδρία επιφάνειας εργασίας, ή όρισε μια οθόνη με τη WAYLAND_DISPLAY</translation>
+        <translation>δεν είναι δυνατό να ανοίξει η οθόνη Wayland «%1»· ξεκινήστε το traven μέσα από μια συνεδρία επιφάνειας εργασίας ή ορίστε μια οθόνη με τη μεταβλητή WAYLAND_DISPLAY</translation>
     </message>
     <message>
         <source>the Qt platform &apos;%1&apos; could not start</source>
@@ -65,11 +61,15 @@ that is reported first, whatever else the command line holds.
     </message>
     <message>
         <source>no display to open: DISPLAY is not set; start traven from a desktop session, or name an X display with -display or DISPLAY (such as :0)</source>
-        <translation>καμία οθόνη για άνοιγμα: η DISPLAY δεν έχει οριστεί· ξεκίνησε το traven μέσα από μια συνεδρία επιφάνειας εργασίας, ή όρισε μια οθόνη X με το -display ή τη DISPLAY (όπως :0)</translation>
+        <translation>δεν υπάρχει οθόνη για άνοιγμα: η μεταβλητή DISPLAY δεν έχει οριστεί· ξεκινήστε το traven μέσα από μια συνεδρία επιφάνειας εργασίας ή ορίστε μια οθόνη X με το -display ή τη μεταβλητή DISPLAY (όπως :0)</translation>
     </message>
     <message>
         <source>cannot open the X display &apos;%1&apos;; check that it runs and that you may use it, or name another with -display or DISPLAY</source>
-        <translation>δεν ανοίγει η οθόνη X «%1»· έλεγξε ότι τρέχει και ότι έχεις δικαίωμα να τη χρησιμοποιείς, ή όρισε άλλη με το -display ή τη DISPLAY</translation>
+        <translation>δεν είναι δυνατό να ανοίξει η οθόνη X «%1»· ελέγξτε ότι λειτουργεί και ότι έχετε δικαίωμα να τη χρησιμοποιήσετε ή ορίστε άλλη με το -display ή τη μεταβλητή DISPLAY</translation>
+    </message>
+    <message>
+        <source>the Qt platform &apos;%1&apos; is not installed; name one that is with -platform or QT_QPA_PLATFORM, such as xcb for X11</source>
+        <translation>η πλατφόρμα «%1» του Qt δεν είναι εγκατεστημένη· ορίστε μια εγκατεστημένη πλατφόρμα με το -platform ή τη μεταβλητή QT_QPA_PLATFORM, όπως την xcb για το X11</translation>
     </message>
 </context>
 <context>
@@ -104,20 +104,20 @@ that is reported first, whatever else the command line holds.
         <translation>Υπερχείλιση: ο χρόνος που πέρασε δεν είναι πεπερασμένος αριθμός</translation>
     </message>
     <message>
-        <source>Type mismatch: the caption %1 is not a number</source>
-        <translation>Ασυμφωνία τύπου: η λεζάντα %1 δεν είναι αριθμός</translation>
-    </message>
-    <message>
         <source>Invalid number: cannot show %1 as a whole number</source>
-        <translation>Μη έγκυρος αριθμός: το %1 δεν γράφεται ως ακέραιος</translation>
-    </message>
-    <message>
-        <source>Overflow: the caption %1 is too large a number</source>
-        <translation>Υπερχείλιση: η λεζάντα %1 είναι πολύ μεγάλος αριθμός</translation>
+        <translation>Μη έγκυρος αριθμός: το %1 δεν μπορεί να γραφτεί ως ακέραιος</translation>
     </message>
     <message>
         <source>Object required: the result window is not open</source>
         <translation>Απαιτείται αντικείμενο: το παράθυρο του αποτελέσματος δεν είναι ανοιχτό</translation>
+    </message>
+    <message>
+        <source>Type mismatch: the caption &quot;%1&quot; is not a number</source>
+        <translation>Ασυμφωνία τύπου: η λεζάντα «%1» δεν είναι αριθμός</translation>
+    </message>
+    <message>
+        <source>Overflow: the caption &quot;%1&quot; is too large a number</source>
+        <translation>Υπερχείλιση: η λεζάντα «%1» είναι υπερβολικά μεγάλος αριθμός</translation>
     </message>
 </context>
 </TS>

@@ -67,8 +67,19 @@ void TestCommandLine::readsWhatTheCommandLineAsks_data()
     // Left to Qt, which takes what it knows; what it leaves is refused later.
     QTest::newRow("other options")
         << QStringList{"-title", "x", "--fast", "30"} << Action::Play << "";
-    QTest::newRow("the display without its value")
-        << QStringList{"-display"} << Action::Error << "needs a value";
+    // Every option of Qt's that takes a value, given without it. Qt itself
+    // would drop some of them silently and leave the others as unknown.
+    for (const char* option :
+         {"-display", "-platform", "-platformpluginpath", "-platformtheme", "-qwindowgeometry",
+          "-geometry", "-qwindowtitle", "-title", "-qwindowicon", "-icon", "-plugin", "-session",
+          "-style", "-stylesheet", "-qmljsdebugger", "-name", "-visual", "--title"})
+        QTest::addRow("%s without its value", option)
+            << QStringList{QStringLiteral("-reverse"), QString::fromLatin1(option)} << Action::Error
+            << QStringLiteral("option '%1' needs a value").arg(option);
+    QTest::newRow("a value that looks like an option")
+        << QStringList{"-title", "--help"} << Action::Play << "";
+    QTest::newRow("a value given with the option")
+        << QStringList{"-style=fusion"} << Action::Play << "";
     QTest::newRow("help after the end of the options")
         << QStringList{"--", "--help"} << Action::Play << "";
 }

@@ -70,14 +70,17 @@ class CommandLine(unittest.TestCase):
             (["--fast"], "traven: unknown option '--fast'\n"),
             (["-title", "x", "-x"], "traven: unknown option '-x'\n"),
             (["30"], "traven: unexpected argument '30': the game takes none\n"),
-            (["-display"], "traven: option '-display' needs a value\n"),
             (["--", "--fast"], "traven: unexpected argument '--fast': the game takes none\n"),
         ]
-        greek_hint = "Δοκίμασε «traven --help» για περισσότερες πληροφορίες.\n"
+        # Qt's options without their values: Qt itself would leave some as
+        # unknown and let others go silently, starting the game.
+        rows += [([option], f"traven: option '{option}' needs a value\n")
+                 for option in ("-display", "-style", "-name", "-visual", "-geometry", "-title")]
+        greek_hint = "Δοκιμάστε «traven --help» για περισσότερες πληροφορίες.\n"
         greek_rows = [
             (["--fast"], "traven: άγνωστη επιλογή «--fast»\n"),
-            (["30"], "traven: απρόσμενο όρισμα «30»: το παιχνίδι δεν δέχεται ορίσματα\n"),
-            (["-display"], "traven: η επιλογή «-display» χρειάζεται τιμή\n"),
+            (["30"], "traven: μη αναμενόμενο όρισμα «30»: το παιχνίδι δεν δέχεται ορίσματα\n"),
+            (["-geometry"], "traven: η επιλογή «-geometry» χρειάζεται τιμή\n"),
         ]
         for locale, args, err, hint in ([("C.UTF-8", *row, USAGE_HINT) for row in rows] +
                                         [(GREEK, *row, greek_hint) for row in greek_rows]):
@@ -109,9 +112,9 @@ class CommandLine(unittest.TestCase):
              "traven: this game runs on X11 or XWayland, and the Wayland session "
              "'wayland-traven-none' offers no X display"),
             ((), ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"), {"LANG": GREEK},
-             "traven: καμία οθόνη για άνοιγμα: η DISPLAY δεν έχει οριστεί"),
+             "traven: δεν υπάρχει οθόνη για άνοιγμα: η μεταβλητή DISPLAY δεν έχει οριστεί"),
             (("-display", NO_SUCH_DISPLAY), ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"), {"LANG": GREEK},
-             f"traven: δεν ανοίγει η οθόνη X «{NO_SUCH_DISPLAY}»"),
+             f"traven: δεν είναι δυνατό να ανοίξει η οθόνη X «{NO_SUCH_DISPLAY}»"),
         ]
         for args, unset, env, start in rows:
             with self.subTest(args=args, unset=unset, env=env):

@@ -24,10 +24,12 @@ class RunTimeErrorReport(unittest.TestCase):
     def test_failure_is_shown_then_the_program_ends_with_an_error_status(self):
         desktop = enter_desktop(self, accessibility=True)
         rows = [
-            ("C.UTF-8", "Run-time error:", 'Type mismatch: the caption "x" is not a number',
+            # The caption as it is, its Greek letters in the quotes of the
+            # report's language.
+            ("C.UTF-8", "Run-time error:", 'Type mismatch: the caption "ΔΕΚΑ" is not a number',
              "OK"),
             ("el_GR.UTF-8", "Σφάλμα κατά την εκτέλεση:",
-             'Ασυμφωνία τύπου: η λεζάντα "x" δεν είναι αριθμός', "Εντάξει"),
+             "Ασυμφωνία τύπου: η λεζάντα «ΔΕΚΑ» δεν είναι αριθμός", "Εντάξει"),
         ]
         for locale, heading, failure, button in rows:
             with self.subTest(LANG=locale):

@@ -42,6 +42,12 @@ class Play:
         self.game.wait_for_result(clicks)
         self.assertEqual(self.game.result_texts(),
                          (texts.RESULT_HEADING, str(clicks), texts.RESULT_UNIT))
+        # A screen reader's flat review reads the labels in the order the
+        # window gives them: the sentence in order.
+        controls = self.desktop.reader.controls(self.game.proc.pid, texts.FORM2)
+        self.assertEqual([(c["name"], c["showing"], c["visible"]) for c in controls],
+                         [(texts.RESULT_HEADING, True, True), (str(clicks), True, True),
+                          (texts.RESULT_UNIT, True, True)])
         geometry = self.game.window(texts.FORM2).get_geometry()
         size = (geometry.width, geometry.height)
         self.assertEqual(size, self.desktop.device(*texts.FORM2_CLIENT_SIZE))

@@ -123,6 +123,10 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         controls = reader.controls(pid, texts.FORM1)
         lowest = max((c for c in controls if c["role"] == "label"), key=lambda c: c["y"])
         self.assertGreaterEqual(lowest["y"], reader.window_size(pid, texts.FORM1)[1])
+        # Nor is it showing or visible to it, and it comes last in reading order.
+        self.assertEqual((lowest["showing"], lowest["visible"]), (False, False))
+        self.assertEqual(controls[-1], lowest)
+        self.assertTrue(all(c["showing"] for c in controls[:-1]), controls)
 
     def test_offers_minimize_and_close_but_no_maximize(self):
         windows = self.desktop.windows

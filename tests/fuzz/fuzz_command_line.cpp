@@ -5,9 +5,10 @@
 // Reads the fuzzer's bytes as a command line, its arguments separated by NUL
 // bytes, and checks the game's reading of it against a second reading,
 // written from the rules that commandline.h states: the first -h/--help or
-// -v/--version answers unless "--" came before it, -display and -platform
-// (with one dash or two) take the next argument whatever it is, and one
-// missing its value is an error that names it; of what Qt leaves, the first
+// -v/--version answers unless "--" came before it, each of Qt's options that
+// takes a value (with one dash or two) takes the next argument whatever it
+// is, and one missing its value is an error that names it, the values of
+// -display and -platform kept; of what Qt leaves, the first
 // argument is refused, as an unknown option where it looks like one before
 // "--", and a first "--" is only the end of the options.
 
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,15 @@ std::vector<std::string> arguments(const std::uint8_t* data, std::size_t size)
     return split;
 }
 
+// The options that Qt 6 reads with the argument after them as the value.
+const std::set<std::string> kQtValuedOptions{
+    "-display",       "-platform",        "-platformpluginpath",
+    "-platformtheme", "-qwindowgeometry", "-geometry",
+    "-qwindowtitle",  "-title",           "-qwindowicon",
+    "-icon",          "-plugin",          "-session",
+    "-style",         "-stylesheet",      "-qmljsdebugger",
+    "-name",          "-visual"};
+
 CommandLine expectedReading(const std::vector<std::string>& given)
 {
     CommandLine expected;
@@ -54,16 +65,16 @@ CommandLine expectedReading(const std::vector<std::string>& given)
             return {CommandLine::Action::Help, {}, {}, {}};
         if (argument == "-v" || argument == "--version")
             return {CommandLine::Action::Version, {}, {}, {}};
-        std::string* value = nullptr;
-        if (argument == "-display" || argument == "--display")
-            value = &expected.display;
-        else if (argument == "-platform" || argument == "--platform")
-            value = &expected.platform;
-        else
+        const std::string name = argument.rfind("--", 0) == 0 ? argument.substr(1) : argument;
+        if (kQtValuedOptions.count(name) == 0)
             continue;
         if (next == given.size())
             return {CommandLine::Action::Error, {Kind::MissingValue, argument}, {}, {}};
-        *value = given[next++];
+        const std::string& value = given[next++];
+        if (name == "-display")
+            expected.display = value;
+        else if (name == "-platform")
+            expected.platform = value;
     }
     return expected;
 }

@@ -145,33 +145,46 @@ void TestNumberText::hostileTextReadsAsItsNumberOrFails()
     }
 }
 
-// The report shows the caption in its place as it was, cut to 40 characters and with every byte that is not
-// printable ASCII shown as '?', so that no caption can garble the error window.
+// The report shows the caption in its place as it was, its Greek letters
+// among them, cut to 40 whole characters, with every control character and
+// every byte that begins no UTF-8 character escaped, so that no caption can
+// break the error window's lines or garble its text.
 void TestNumberText::theFailureQuotesTheCaptionShortAndPrintable_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QByteArray>("quoted");
-    QTest::newRow("Greek, two bytes a letter") << QByteArray("ΚΛΙΚ") << QByteArray("\"????????\"");
-    QTest::newRow("control bytes, space and tilde")
-        << QByteArray("\x1f \t~\x7f") << QByteArray("\"? ?~?\"");
-    QTest::newRow("40 characters, all shown")
-        << QByteArray(40, 'x') << '"' + QByteArray(40, 'x') + '"';
-    QTest::newRow("41 characters, 40 shown")
-        << QByteArray(41, 'x') << '"' + QByteArray(40, 'x') + "...\"";
-    QTest::newRow("too large a number, cut")
-        << QByteArray(400, '9') << '"' + QByteArray(40, '9') + "...\"";
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("Greek, two bytes a letter") << QByteArray("ΚΛΙΚ") << QByteArray("ΚΛΙΚ");
+    QTest::newRow("three and four bytes a character")
+        << QByteArray("\xe2\x82\xac \xf0\x9f\x8e\xae")
+        << QByteArray("\xe2\x82\xac \xf0\x9f\x8e\xae");
+    QTest::newRow("control characters, space and tilde")
+        << QByteArray("\x1f \t~\x7f\n") << QByteArray("\\x1f \\x09~\\x7f\\x0a");
+    QTest::newRow("a control character beyond ASCII") << QByteArray("a\xc2\x85"
+                                                                    "b")
+                                                      << QByteArray("a\\u0085b");
+    QTest::newRow("bytes that begin no character")
+        << QByteArray("\x80\xce\xff\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80")
+        << QByteArray("\\x80\\xce\\xff\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80");
+    QTest::newRow("a Greek letter cut at the end") << QByteArray("Κ\xce") << QByteArray("Κ\\xce");
+    QTest::newRow("40 characters, all shown") << QByteArray(40, 'x') << QByteArray(40, 'x');
+    QTest::newRow("41 characters, 40 shown") << QByteArray(41, 'x') << QByteArray(40, 'x') + "...";
+    // 80 bytes of Greek: cut at 40 letters, never inside one.
+    QTest::newRow("41 Greek letters, 40 shown")
+        << QByteArray("Κ").repeated(41) << QByteArray("Κ").repeated(40) + "...";
+    QTest::newRow("too large a number, cut") << QByteArray(400, '9') << QByteArray(40, '9') + "...";
 }
 
 void TestNumberText::theFailureQuotesTheCaptionShortAndPrintable()
 {
     QFETCH(QByteArray, text);
-    QFETCH(QByteArray, quoted);
+    QFETCH(QByteArray, shown);
     try {
         textToNumber(text.toStdString());
         QFAIL("the text was read as a number");
     } catch (const RunTimeFailure& failure) {
-        QCOMPARE(QByteArray::fromStdString(failure.detail()), quoted);
-        QCOMPARE(QByteArray(failure.what()), QByteArray(failure.report()).replace("%1", quoted));
+        QCOMPARE(QByteArray::fromStdString(failure.detail()), shown);
+        QCOMPARE(QByteArray(failure.what()), QByteArray(failure.report()).replace("%1", shown));
+        QVERIFY(QByteArray(failure.report()).contains("\"%1\""));
     }
 }
 

@@ -78,6 +78,18 @@ def need(*tools):
             raise unittest.SkipTest(f"{tool} ({TOOL_PACKAGES.get(tool, tool)}) is not installed")
 
 
+def need_locale_sources(*locales):
+    """Skips the test where localedef would find no definition to build a
+    locale from: they come with the locales package, which a build root may
+    lack."""
+    for locale in locales:
+        language, _, charset = locale.partition(".")
+        for source in (f"locales/{language}", f"charmaps/{charset or 'UTF-8'}.gz"):
+            if not os.path.exists(os.path.join("/usr/share/i18n", source)):
+                raise unittest.SkipTest(f"the locale {locale} cannot be built: "
+                                        f"its definition (locales) is not installed")
+
+
 def run(*argv, **kwargs):
     """Runs a tool; when it fails, the failure shows what the tool said."""
     result = subprocess.run(argv, capture_output=True, text=True, **kwargs)
@@ -290,6 +302,8 @@ class InstallTree(unittest.TestCase):
             items = [lines[at + 1].strip() for at, line in enumerate(lines)
                      if line.startswith(".TP")]
             text = "".join(line for line in lines if not line.startswith(".TH"))
+            # Less the named characters, such as \[u03AF], whose codes are no figures.
+            text = re.sub(r"\\\[[^]]*\]", "", text)
             return items, sorted(set(re.findall(r"[0-9]+(?:[.][0-9]+)?", text)))
         english, greek = outline("man6/traven.6.gz"), outline("el/man6/traven.6.gz")
         self.assertEqual(greek[0], english[0])
@@ -298,6 +312,7 @@ class InstallTree(unittest.TestCase):
     def test_man_shows_the_page_of_the_readers_language(self):
         need("man", "localedef")
         rows = [("el_GR.UTF-8", "ΟΝΟΜΑ"), ("en_US.UTF-8", "NAME"), ("C.UTF-8", "NAME")]
+        need_locale_sources(*(locale for locale, _ in rows if not locale.startswith("C.")))
         for locale, first_heading in rows:
             with self.subTest(LANG=locale):
                 environment = {name: value for name, value in os.environ.items()

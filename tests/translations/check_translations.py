@@ -8,7 +8,10 @@ texts of the sources into a copy of each .ts with Qt's lupdate, as the
 update_translations target does, and fails on a text that has no finished
 translation there, one that the sources no longer have, or a translation
 whose %1 placeholders differ from its source's, or that breaks a line of one
-line, or ends with a line break where its source does not, or the reverse."""
+line, or ends with a line break where its source does not, or the reverse.
+A Greek translation also fails where it calls an error «λάθος» (Greek
+programs say «σφάλμα»), or keeps a word of English: the only Latin letters
+it may hold are the names of options, variables and programs."""
 
 import os
 import re
@@ -19,10 +22,29 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 PLACEHOLDER = re.compile(r"%L?[0-9]+")
+# What a Greek text may write in Latin letters: options (-display, --help),
+# environment variables and the geometry's letters (DISPLAY, X, Y, the x
+# in ΠΛΑΤΟΣxΥΨΟΣ), and these names.
+OPTION = re.compile(r"(?<![\w-])--?[a-z][a-z-]*")
+LATIN_WORD = re.compile(r"(?<!\w)[A-Za-z][A-Za-z0-9_]*(?!\w)")
+VARIABLE = re.compile(r"[A-Z][A-Z0-9_]*")
+NAMES = {"traven", "Qt", "X11", "XWayland", "Wayland", "xcb"}
+
+
+def greek_wording_problems(text):
+    found = []
+    if re.search(r"λάθο[ςυ]", text, re.IGNORECASE):
+        found.append("calls an error «λάθος», not «σφάλμα»")
+    english = [word for word in LATIN_WORD.findall(OPTION.sub(" ", text))
+               if word not in NAMES and not VARIABLE.fullmatch(word)]
+    if english:
+        found.append(f"keeps English words {english}")
+    return found
 
 
 def problems(ts_file):
     found = []
+    greek = ElementTree.parse(ts_file).getroot().get("language", "").startswith("el")
     for context in ElementTree.parse(ts_file).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
@@ -40,6 +62,9 @@ def problems(ts_file):
             elif (("\n" in text) != ("\n" in source) or
                   text.endswith("\n") != source.endswith("\n")):
                 found.append(f"{where}: the line breaks differ: {text!r}")
+            elif greek:
+                found += [f"{where}: {problem}: {text!r}"
+                          for problem in greek_wording_problems(text)]
     return found
 
 

@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QTest>
 
-#include <algorithm>
-
 using namespace traven;
 
 namespace {
@@ -30,7 +28,7 @@ private slots:
     void initTestCase();
     void windowsHaveTheRolesOfWhatTheyAre_data();
     void windowsHaveTheRolesOfWhatTheyAre();
-    void resultWindowReadsTopToBottom();
+    void windowsGiveTheirControlsInReadingOrder();
     void theButtonsNameFollowsTheCount();
 };
 
@@ -73,28 +71,39 @@ void TestAccessibility::windowsHaveTheRolesOfWhatTheyAre()
     QCOMPARE(main->childCount(), 4);
 }
 
-// A screen reader reads an alert's labels in the order they stand on the
-// screen: the sentence, the count, the unit.
-void TestAccessibility::resultWindowReadsTopToBottom()
+// A screen reader reads a window's controls in the order the window gives
+// them: the order they stand on the screen, from the top, whatever order they
+// were made in (the result window's from the bottom up). The start second
+// lies outside the main window, and is neither showing nor visible.
+void TestAccessibility::windowsGiveTheirControlsInReadingOrder()
 {
+    Form1 form1;
     Form2 form2;
     form2.Label2->setText(QStringLiteral("57"));
+    form1.show();
     form2.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
     QVERIFY(QTest::qWaitForWindowExposed(&form2));
-    QAccessibleInterface* window = accessibleOf(&form2);
-    QList<QAccessibleInterface*> labels;
-    for (int i = 0; i < window->childCount(); ++i)
-        labels.append(window->child(i));
-    std::sort(labels.begin(), labels.end(), [](QAccessibleInterface* a, QAccessibleInterface* b) {
-        return a->rect().top() < b->rect().top();
-    });
-    QStringList read;
-    for (QAccessibleInterface* label : labels) {
-        QCOMPARE(label->role(), QAccessible::StaticText);
-        QVERIFY(!label->state().invisible);
-        read.append(label->text(QAccessible::Name));
-    }
-    QCOMPARE(read, QStringList({"ΣΕ 30 ΔΕΥΤΕΡΟΛΕΠΤΑ ΕΚΑΝΕΣ", "57", "ΚΛΙΚ"}));
+    const auto read = [](QWidget& window) {
+        QAccessibleInterface* accessible = accessibleOf(&window);
+        QStringList names;
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            QAccessibleInterface* child = accessible->child(i);
+            names.append(child->text(QAccessible::Name));
+            if (accessible->indexOfChild(child) != i)
+                names.append(QStringLiteral("(not at %1)").arg(i));
+            if (child->state().invisible)
+                names.append(QStringLiteral("(invisible)"));
+        }
+        return names;
+    };
+    QCOMPARE(read(form2), QStringList({"ΣΕ 30 ΔΕΥΤΕΡΟΛΕΠΤΑ ΕΚΑΝΕΣ", "57", "ΚΛΙΚ"}));
+    QCOMPARE(read(form1),
+             QStringList({"0", "ΠΑΤΗΣΕ ΤΟ ΚΟΥΜΠΙ", "SEC", "        0", "(invisible)"}));
+    QAccessibleInterface* startSecond = accessibleOf(form1.Label2);
+    QCOMPARE(startSecond->role(), QAccessible::StaticText);
+    QVERIFY(startSecond->state().offscreen);
+    QVERIFY(!accessibleOf(form1.Label3)->state().offscreen);
 }
 
 // The offscreen platform has no accessibility bridge, so the events that Qt

@@ -48,8 +48,10 @@ class AccessibilityReader:
         return json.loads(answer)
 
     def controls(self, pid, title):
-        """The controls of the process's window of that title, each a dict of
-        role, name, x and y within the window; None while there is none."""
+        """The controls of the process's window of that title, in the order
+        the window gives them, each a dict of role, name, x and y within the
+        window, and whether it is showing and visible; None while there is
+        none."""
         return self._ask(f"CONTROLS {pid} {title}")
 
     def window_size(self, pid, title):

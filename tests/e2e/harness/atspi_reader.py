@@ -87,7 +87,10 @@ def names_within(accessible):
 
 def control(child):
     extents = child.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-    return {"role": child.getRoleName(), "name": child.name, "x": extents.x, "y": extents.y}
+    states = child.getState()
+    return {"role": child.getRoleName(), "name": child.name, "x": extents.x, "y": extents.y,
+            "showing": states.contains(pyatspi.STATE_SHOWING),
+            "visible": states.contains(pyatspi.STATE_VISIBLE)}
 
 
 def answer(request):
