@@ -27,9 +27,16 @@
  * pressed, so that the screen cannot tell). The next press then waits until
  * the button at its new place has looked the same for more than a frame:
  * a player aims at a window that the screen shows, and a press within a
- * frame of the last drawing waits for a compositor's next frame. */
+ * frame of the last drawing waits for a compositor's next frame.
+ *
+ * With --space, each click is a press of the space bar on the window, which
+ * has the keyboard focus, held HOLD_US, in place of the mouse button (X Y
+ * are not used), and each line has two figures: the time from the key's
+ * press to the move, and from its release, when the button is activated, to
+ * the move. */
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <fcntl.h>
 #include <stdint.h>
@@ -215,13 +222,19 @@ static int probe_point(const XConfigureEvent* old, const XConfigureEvent* now, i
 int main(int argc, char* argv[])
 {
     const char* framebuffer = NULL;
-    if (argc > 2 && strcmp(argv[1], "--screen") == 0) {
+    int space = 0;
+    if (argc > 1 && strcmp(argv[1], "--space") == 0) {
+        space = 1;
+        ++argv;
+        --argc;
+    } else if (argc > 2 && strcmp(argv[1], "--screen") == 0) {
         framebuffer = argv[2];
         argv += 2;
         argc -= 2;
     }
     if (argc != 5 && argc != 6) {
-        fprintf(stderr, "usage: %s [--screen FRAMEBUFFER] WINDOW X Y CLICKS [HOLD_US]\n", argv[0]);
+        fprintf(stderr, "usage: %s [--screen FRAMEBUFFER | --space] WINDOW X Y CLICKS [HOLD_US]\n",
+                argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(NULL);
@@ -271,11 +284,21 @@ int main(int argc, char* argv[])
         settled_look(&screen, place.x + client_x, place.y + client_y, looks, released_look);
     }
 
+    const KeyCode space_key = XKeysymToKeycode(display, XK_space);
+    if (space) {
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+        XSync(display, False);
+    }
     for (int i = 0; i < clicks; ++i) {
         int x, y;
-        client_origin(display, window, &x, &y);
-        XTestFakeMotionEvent(display, -1, x + button_x, y + button_y, CurrentTime);
-        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        double pressed = now_us();
+        if (space) {
+            XTestFakeKeyEvent(display, space_key, True, CurrentTime);
+        } else {
+            client_origin(display, window, &x, &y);
+            XTestFakeMotionEvent(display, -1, x + button_x, y + button_y, CurrentTime);
+            XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        }
         XSync(display, False);
         const long held_us =
             hold_us + (most_hold_us > hold_us ? rand() % (most_hold_us - hold_us + 1) : 0);
@@ -297,10 +320,20 @@ int main(int argc, char* argv[])
                 look = k;
         }
         const double released = now_us();
-        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+        if (space)
+            XTestFakeKeyEvent(display, space_key, False, CurrentTime);
+        else
+            XTestFakeButtonEvent(display, 1, False, CurrentTime);
         XFlush(display);
         XConfigureEvent moved;
-        if (!framebuffer) {
+        if (space) {
+            if (!wait_configure(display, frame, 2e6, &moved)) {
+                fprintf(stderr, "press %d: the window did not move\n", i + 1);
+                return 4;
+            }
+            const double moved_at = now_us();
+            printf("%.1f %.1f\n", moved_at - pressed, moved_at - released);
+        } else if (!framebuffer) {
             if (!wait_configure(display, frame, 2e6, &moved)) {
                 fprintf(stderr, "click %d: the window did not move\n", i + 1);
                 return 4;

@@ -19,8 +19,8 @@ bool isAsciiDigit(char c)
 }
 
 struct Utf8Character {
-    std::size_t length = 0; // 0: no well-formed character
-    char32_t code = 0;
+    std::size_t length; // 0: no well-formed character
+    char32_t code;
 };
 
 // The well-formed UTF-8 character that text starts with; none at a stray
@@ -31,19 +31,19 @@ Utf8Character firstCharacter(std::string_view text)
     const auto lead = static_cast<unsigned char>(text.front());
     if (lead < 0x80)
         return {1, lead};
-    Utf8Character character;
+    // Any other lead byte begins no character, and the length stays 0.
+    Utf8Character character{};
     if (lead >= 0xc2 && lead <= 0xdf)
         character = {2, lead & 0x1fu};
     else if (lead >= 0xe0 && lead <= 0xef)
         character = {3, lead & 0x0fu};
     else if (lead >= 0xf0 && lead <= 0xf4)
         character = {4, lead & 0x07u};
-    else
+    const std::string_view rest = text.substr(1, character.length - 1);
+    if (character.length == 0 || rest.size() != character.length - 1)
         return {};
-    if (text.size() < character.length)
-        return {};
-    for (std::size_t i = 1; i < character.length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
+    for (const char c : rest) {
+        const auto next = static_cast<unsigned char>(c);
         if ((next & 0xc0) != 0x80)
             return {};
         character.code = (character.code << 6) | (next & 0x3fu);

@@ -52,7 +52,8 @@ void TestCommandLine::readsWhatTheCommandLineAsks_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Action>("action");
-    // For an error, a piece of its message; otherwise the -display value.
+    // For an error, a piece of its message; otherwise the -display value,
+    // and the -platform value after a space where there is one.
     QTest::addColumn<QString>("detail");
 
     QTest::newRow("nothing") << QStringList{} << Action::Play << "";
@@ -62,6 +63,9 @@ void TestCommandLine::readsWhatTheCommandLineAsks_data()
     QTest::newRow("help after a Qt option")
         << QStringList{"-platform", "xcb", "--help"} << Action::Help << "";
     QTest::newRow("Qt's display") << QStringList{"-display", ":1"} << Action::Play << ":1";
+    QTest::newRow("Qt's platform and display")
+        << QStringList{"-platform", "xcb", "-display", ":1"} << Action::Play << ":1 xcb";
+    QTest::newRow("an empty argument, left to Qt") << QStringList{""} << Action::Play << "";
     QTest::newRow("Qt's option with two dashes")
         << QStringList{"--display", ":2"} << Action::Play << ":2";
     // Left to Qt, which takes what it knows; what it leaves is refused later.
@@ -115,7 +119,10 @@ void TestCommandLine::readsWhatTheCommandLineAsks()
     if (action == Action::Error)
         QVERIFY2(told(command.error).contains(detail), qPrintable(told(command.error)));
     else
-        QCOMPARE(QString::fromStdString(command.display), detail);
+        QCOMPARE(QString::fromStdString(command.platform.empty()
+                                            ? command.display
+                                            : command.display + ' ' + command.platform),
+                 detail);
 }
 
 void TestCommandLine::refusesWhatQtLeft()

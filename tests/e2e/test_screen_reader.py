@@ -3,20 +3,16 @@
 # SPDX-License-Identifier: MIT
 
 """The game played with Space as a blind player plays it, with the Orca
-screen reader running: what Orca says, read from its debug output, where it
-writes every utterance also when no speech synthesizer is installed."""
+screen reader running: what Orca says."""
 
 import os
-import re
-import subprocess
-import threading
 import time
-import tty
 import unittest
 
 from Xlib import XK
 
-from harness import enter_desktop, texts, wait_for
+from harness import enter_desktop, texts
+from harness.screenreader import Orca
 
 PRESSES = 3
 # Game ends in a row, each of which must be read in the same order.
@@ -59,59 +55,20 @@ def expected_failure_before_qt(major, minor):
 
 class ScreenReader(unittest.TestCase):
     def setUp(self):
-        # Orca's debug output goes to a terminal, which Python writes line by
-        # line: a plain file would hold the last utterances in its buffer.
-        # The test keeps the terminal open too, so that its reading end sees
-        # no hang-up before Orca has opened it; both close after the desktop
-        # has stopped.
-        self._output, self._terminal = os.openpty()
-        tty.setraw(self._terminal)
-        self.addCleanup(os.close, self._output)
-        self.addCleanup(os.close, self._terminal)
+        # Orca's output is closed after the desktop has stopped, and Orca
+        # with it.
+        self.orca = None
+        self.addCleanup(lambda: self.orca and self.orca.close())
         self.desktop = enter_desktop(self, accessibility=True)
-        session = self.desktop.session
-        preferences = os.path.join(session.runtime_dir, "orca")
-        os.makedirs(preferences)
-        # speech-dispatcher, which Orca starts, reads the user's own settings
-        # in place of the machine's: the test's speech comes from its dummy
-        # module alone, whatever synthesizers the machine has. espeak-ng on
-        # a machine without sound can stall it, and Orca with it.
-        speech = os.path.join(session.runtime_dir, ".config", "speech-dispatcher")
-        os.makedirs(speech)
-        with open(os.path.join(speech, "speechd.conf"), "w") as settings:
-            settings.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
-        # Orca refuses to start while another process of its name runs.
-        self.assertEqual(subprocess.run(["pgrep", "-x", "orca"],
-                                        stdout=subprocess.DEVNULL).returncode, 1,
-                         "another Orca is running")
-        self._lines = []
-        threading.Thread(target=self._read_output, daemon=True).start()
-        session.spawn(["orca", "--debug-file", os.ttyname(self._terminal), "-u", preferences],
-                      env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: "Screen reader on." in self.said(), timeout=60, interval=0.2,
-                 what="Orca to start")
+        self.orca = Orca(self.desktop.session)
 
     def tearDown(self):
         # What Orca said, in the test's output: its wording differs from one
         # version to the next.
         print(f"Orca said: {self.said()}")
 
-    def _read_output(self):
-        pending = b""
-        while True:
-            try:
-                chunk = os.read(self._output, 65536)
-            except OSError:  # Orca has gone
-                return
-            if not chunk:
-                return
-            *lines, pending = (pending + chunk).split(b"\n")
-            self._lines += [line.decode(errors="replace") for line in lines]
-
     def said(self):
-        """Everything Orca has spoken so far, one utterance an item."""
-        return [match.group(1) for line in list(self._lines)
-                if (match := re.search(r"SPEECH OUTPUT: '(.*)' ?\{'established", line))]
+        return self.orca.said()
 
     def said_since(self, count):
         return self.said()[count:]

@@ -162,6 +162,19 @@ void TestNumberText::theFailureQuotesTheCaptionShortAndPrintable_data()
     QTest::newRow("a control character beyond ASCII") << QByteArray("a\xc2\x85"
                                                                     "b")
                                                       << QByteArray("a\\u0085b");
+    // U+00A0, U+07FF, U+0800, U+D7FF, U+E000, U+FFFD, U+10000, U+10FFFF.
+    QTest::newRow("the edges of each length and of the surrogates")
+        << QByteArray("\xc2\xa0\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbd"
+                      "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf")
+        << QByteArray("\xc2\xa0\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbd"
+                      "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf");
+    QTest::newRow("the first and last control beyond ASCII")
+        << QByteArray("\xc2\x80\xc2\x9f") << QByteArray("\\u0080\\u009f");
+    // U+07FF in three bytes, U+FFFF in four, U+DFFF, and a lead byte past
+    // the last that UTF-8 has, which would read as U+FFFFF.
+    QTest::newRow("overlong, a surrogate, a lead byte beyond UTF-8's")
+        << QByteArray("\xe0\x9f\xbf\xf0\x8f\xbf\xbf\xed\xbf\xbf\xfb\xbf\xbf\xbf")
+        << QByteArray("\\xe0\\x9f\\xbf\\xf0\\x8f\\xbf\\xbf\\xed\\xbf\\xbf\\xfb\\xbf\\xbf\\xbf");
     QTest::newRow("bytes that begin no character")
         << QByteArray("\x80\xce\xff\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80")
         << QByteArray("\\x80\\xce\\xff\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80");

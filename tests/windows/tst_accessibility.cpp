@@ -7,6 +7,7 @@
 #include "form2.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QLabel>
 #include <QTest>
 
@@ -29,6 +30,7 @@ private slots:
     void windowsHaveTheRolesOfWhatTheyAre_data();
     void windowsHaveTheRolesOfWhatTheyAre();
     void windowsGiveTheirControlsInReadingOrder();
+    void windowsAnswerForTheirOwnControlsAlone();
     void theButtonsNameFollowsTheCount();
 };
 
@@ -104,6 +106,25 @@ void TestAccessibility::windowsGiveTheirControlsInReadingOrder()
     QCOMPARE(startSecond->role(), QAccessible::StaticText);
     QVERIFY(startSecond->state().offscreen);
     QVERIFY(!accessibleOf(form1.Label3)->state().offscreen);
+}
+
+// A screen reader asks by index and by object, and may ask of what is not
+// there: a window answers for its own controls alone, and a label's caption
+// is its name, not its description too, which a screen reader would read
+// out after it.
+void TestAccessibility::windowsAnswerForTheirOwnControlsAlone()
+{
+    Form1 form1;
+    QDialog report(&form1); // a window of its own, as the error report is
+    QAccessibleInterface* window = accessibleOf(&form1);
+    QCOMPARE(window->childCount(), 4);
+    QCOMPARE(window->child(-1), nullptr);
+    QCOMPARE(window->child(window->childCount()), nullptr);
+    QCOMPARE(window->indexOfChild(nullptr), -1);
+    QCOMPARE(window->indexOfChild(accessibleOf(&report)), -1);
+    QAccessibleInterface* prompt = accessibleOf(form1.Label1);
+    QCOMPARE(prompt->text(QAccessible::Name), "ΠΑΤΗΣΕ ΤΟ ΚΟΥΜΠΙ");
+    QCOMPARE(prompt->text(QAccessible::Description), QString());
 }
 
 // The offscreen platform has no accessibility bridge, so the events that Qt

@@ -14,6 +14,7 @@ environment until a desktop starts.
     windows.py        what the window manager says of windows; close, raise
     xinput.py         clicks and key presses through XTest
     accessibility.py  the screen reader's view, through atspi_reader.py
+    screenreader.py   Orca, started on a session, and what it says
     game.py           Game: named reads, waits and clicks of the running game
     texts.py          the game's titles, texts and control places
     waiting.py        wait_for, with a deadline
