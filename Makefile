@@ -19,6 +19,9 @@ CMAKE_FLAGS ?=
 BUILD_TARGETS ?=
 # More arguments for CTest in make test-install, such as -E to leave a test out.
 CTEST_ARGS ?=
+# More arguments for the benchmarks, such as --space-only to measure only
+# Space to count, with and without Orca.
+BENCH_ARGS ?=
 # Where `make dist` writes the source release.
 DIST_DIR ?= .
 # Where `make screenshot` saves its picture; docs/screenshot.png refreshes
@@ -70,7 +73,7 @@ TEST_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES
 # compositors that input to photon is measured under.
 BENCH_BUILD_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev libxtst-dev
 BENCH_PACKAGES := $(BENCH_BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) picom xfwm4 xfconf mutter \
-	kwin-x11 kwin-style-breeze
+	kwin-x11 kwin-style-breeze $(SCREEN_READER_PACKAGES)
 # The fuzz targets: clang, with libFuzzer's runtime and the sanitizers'.
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
 
@@ -137,7 +140,7 @@ test-desktops:
 bench:
 	@scripts/install-deps.sh $(BENCH_PACKAGES)
 	$(MAKE) bench-build
-	$(HARNESS) bench/run_bench.py $(RELEASE_DIR) bench/results.md
+	$(HARNESS) bench/run_bench.py $(RELEASE_DIR) bench/results.md $(BENCH_ARGS)
 
 # The benchmarks' programs built in Release, as CI builds them to keep them
 # building; measuring needs a quiet machine, and is make bench's.

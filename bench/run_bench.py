@@ -7,7 +7,7 @@
 """Measures the game against floors of our own, side by side in one run, and
 prints one table, also written to bench/results.md.
 
-    bench/run_bench.py RELEASE_BUILD_DIR [OUTPUT.md]
+    bench/run_bench.py RELEASE_BUILD_DIR [OUTPUT.md] [--space-only]
 
 It drives the programs with the end-to-end harness, which `make bench` puts
 on PYTHONPATH.
@@ -35,11 +35,16 @@ from Xlib import X
 from harness import Desktop, texts
 from harness.desktops import KINDS
 from harness.errors import tail
+from harness.screenreader import Orca
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-BUILD = os.path.abspath(sys.argv[1])
-OUTPUT = sys.argv[2] if len(sys.argv) > 2 else os.path.join(HERE, "results.md")
+# With --space-only, only Space to count is measured, and its rows printed,
+# as on another Debian release; results.md is left as it is.
+SPACE_ONLY = "--space-only" in sys.argv[1:]
+ARGUMENTS = [argument for argument in sys.argv[1:] if argument != "--space-only"]
+BUILD = os.path.abspath(ARGUMENTS[0])
+OUTPUT = ARGUMENTS[1] if len(ARGUMENTS) > 1 else os.path.join(HERE, "results.md")
 GAME = os.path.join(BUILD, "app", "traven")
 BARE_QT = os.path.join(BUILD, "bench", "bare_qt")
 BARE_XLIB = os.path.join(BUILD, "bench", "bare_xlib")
@@ -63,6 +68,16 @@ PHOTON_CLICKS_PER_BLOCK = 100
 PHOTON_HOLDS = (("held 20 ms", "20000"), ("held 20 to 120 ms", "20000-120000"))
 # A jump shown later than this has missed the compositor's first frame.
 LATE_US = 10000
+# Space pressed as a blind player presses it, with and without Orca: each
+# press held 50 ms, some six a second.
+SPACE_PRESSES = 100
+SPACE_HOLD_US = 50000
+SPACE_GAP_S = 0.1
+SPACE_SETUPS = [
+    ("no accessibility", False, False),
+    ("accessibility bus on, no screen reader", True, False),
+    ("with Orca", True, True),
+]
 
 
 def percentile(values, fraction):
@@ -188,6 +203,51 @@ class Program:
     def stop(self):
         self.proc.terminate()
         self.proc.wait(timeout=10)
+
+
+def space_to_count():
+    """For each way a player's desktop may run: press to move and release to
+    move, in microseconds, of SPACE_PRESSES presses of Space, a press at a
+    time as a player makes them; and the presses for which Qt gave up
+    waiting for the accessibility registry's answer."""
+    results = {}
+    for name, accessibility, with_orca in SPACE_SETUPS:
+        with Desktop(accessibility=accessibility, desktop="openbox") as desktop:
+            orca = Orca(desktop.session) if with_orca else None
+            try:
+                program = Program(desktop, [GAME]).settle()
+                if orca:
+                    time.sleep(2)  # Orca has said the window and its button
+                rows = []
+                for _ in range(SPACE_PRESSES):
+                    lines = run_driver(desktop, program.client, 1, SPACE_HOLD_US,
+                                       options=("--space",))
+                    rows += [tuple(float(figure) for figure in line.split()) for line in lines]
+                    time.sleep(SPACE_GAP_S)
+                program.stop()
+                program.output.seek(0)
+                given_up = program.output.read().count("keyEventError")
+            finally:
+                if orca:
+                    desktop.session.stop()
+                    orca.close()
+        results[name] = ([press for press, _ in rows], [release for _, release in rows], given_up)
+    return results
+
+
+def space_rows(results):
+    rows = []
+    for name, (presses, releases, given_up) in results.items():
+        rows.append((f"Space to count, {name}: from the press / from the release, median and "
+                     f"99th percentile of {len(presses)}",
+                     f"{statistics.median(presses) / 1000:.1f} / "
+                     f"{statistics.median(releases) / 1000:.1f} ms (p99 "
+                     f"{percentile(presses, 0.99) / 1000:.1f} / "
+                     f"{percentile(releases, 0.99) / 1000:.1f} ms); Qt gave up waiting for "
+                     f"the registry {given_up} times",
+                     "release to count ≤ 1 frame (16.7 ms)",
+                     "met" if statistics.median(releases) <= 16700 else "**not met**"))
+    return rows
 
 
 def handler_cost():
@@ -484,6 +544,9 @@ def photon_rows(results):
 
 
 def main():
+    if SPACE_ONLY:
+        print("\n".join(f"| {a} | {b} | {c} | {d} |" for a, b, c, d in space_rows(space_to_count())))
+        return
     handler_us = handler_cost()
     startup, memory = startup_and_memory()
     latencies = latency()
@@ -491,6 +554,7 @@ def main():
     rss_readings, peak = memory_over_clicks()
     before_clicks, after_clicks = rss_readings[0], rss_readings[-1]
     throughput_s, counted = throughput()
+    spaces = space_to_count()
     photons = photon()
 
     startup_ratio = statistics.median(startup["game"]) / statistics.median(startup["bare"])
@@ -547,7 +611,7 @@ def main():
         (f"Throughput: {THROUGHPUT_CLICKS} clicks as fast as XTest sends them",
          f"{THROUGHPUT_CLICKS / throughput_s:.0f} clicks/s, {counted} counted, all moved",
          f"{THROUGHPUT_CLICKS} counted", verdict(counted == THROUGHPUT_CLICKS)),
-    ]
+    ] + space_rows(spaces)
     cpu = "unknown processor"
     with open("/proc/cpuinfo") as info:
         for line in info:
@@ -562,7 +626,10 @@ def main():
         f"Release build; X server Xvfb at 96 dpi with openbox; clicks through XTest "
         f"holding the button {HOLD_US // 1000} ms (0 ms for memory and throughput); "
         "no screen reader attached but for the throughput row, which reads the count "
-        "through the accessibility bus.",
+        "through the accessibility bus, and the Space rows: Space pressed through XTest "
+        f"on the focused window, held {SPACE_HOLD_US // 1000} ms, {SPACE_GAP_S * 1000:.0f} ms "
+        "between presses, timed to the window manager's report of the jump, which the "
+        "click makes with the new count.",
         "",
         "| Measure | Result | Target | |",
         "|---|---|---|---|",
