@@ -11,6 +11,7 @@
 #include "errorreport.h"
 #include "keyrepeat.h"
 #include "platformchoice.h"
+#include "playeroutput.h"
 #include "translation.h"
 #include "twips.h"
 #include "usagetext.h"
@@ -20,7 +21,6 @@
 #include <QLocale>
 #include <QStringList>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,14 +31,9 @@ namespace {
 
 constexpr int kUsageExitStatus = 2;
 
-void write(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toUtf8().constData(), stream);
-}
-
 int refuseCommandLine(const UsageError& error)
 {
-    write(stderr, usageErrorText(error));
+    tellPlayer(PlayerStream::Errors, usageErrorText(error));
     return kUsageExitStatus;
 }
 
@@ -58,10 +53,11 @@ int answerCommandLine(const CommandLine& command)
 {
     switch (command.action) {
     case CommandLine::Action::Help:
-        write(stdout, usageText());
+        tellPlayer(PlayerStream::Output, usageText());
         return 0;
     case CommandLine::Action::Version:
-        std::printf("traven %s\n", TRAVEN_DISPLAY_VERSION);
+        tellPlayer(PlayerStream::Output,
+                   QStringLiteral("traven %1\n").arg(QLatin1String(TRAVEN_DISPLAY_VERSION)));
         return 0;
     case CommandLine::Action::Error:
         return refuseCommandLine(command.error);
@@ -90,10 +86,14 @@ int runApplication(int argc, char* argv[], const std::function<void(WindowInstan
     if (const int status = answerCommandLine(command); status >= 0)
         return status;
     const DisplayRequest display = displayRequest(command);
+#ifndef Q_OS_WIN
+    // On Windows the desktop is always there.
     if (!namesADisplay(display)) {
-        write(stderr, describeDisplayFailure(display, false) + QLatin1Char('\n'));
+        tellPlayer(PlayerStream::Errors,
+                   describeDisplayFailure(display, false) + QLatin1Char('\n'));
         return kNoDisplayExitStatus;
     }
+#endif
 
     choosePlatform();
     holdBackBridgeNotices();

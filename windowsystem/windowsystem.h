@@ -43,8 +43,17 @@ public:
     virtual void bringToFront(QWidget& window);
 };
 
-// The window system of the desktop that the game runs on, chosen from
-// what the desktop tells of itself (desktoprecognition.h).
+// Qt's own requests: on Windows, where Qt's frame is the system's; off
+// X11 on Linux, where a Wayland compositor of Qt's own decides where
+// windows go, and on Qt's offscreen platform, where Qt does.
+class QtWindowSystem final : public WindowSystem {
+public:
+    void moveFrameTo(QWidget& window, QPoint corner) override;
+};
+
+// The window system of the desktop that the game runs on: on Linux chosen
+// from what the desktop tells of itself (desktoprecognition.h), on Windows
+// Qt's own.
 std::unique_ptr<WindowSystem> windowSystemOfThisDesktop();
 
 } // namespace traven

@@ -29,11 +29,6 @@ constexpr int kFrameAnswerMs = 500;
 
 } // namespace
 
-void QtWindowSystem::moveFrameTo(QWidget& window, QPoint corner)
-{
-    window.windowHandle()->setFramePosition(corner);
-}
-
 QMargins FrameCornerWindowSystem::frameBeforeShowing(const QWidget& window) const
 {
     return inLogicalPixels(requestedFrame(window.winId(), kFrameAnswerMs), window);

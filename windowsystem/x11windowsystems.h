@@ -8,13 +8,6 @@
 
 namespace traven {
 
-// Off X11: Qt's own requests. On a Wayland session of Qt's own, the
-// compositor decides where windows go; on Qt's offscreen platform, Qt does.
-class QtWindowSystem final : public WindowSystem {
-public:
-    void moveFrameTo(QWidget& window, QPoint corner) override;
-};
-
 // A window manager that puts the frame's corner where the window asks, as
 // ICCCM's gravity has it; its frame is the one Qt reads from it. The first
 // move goes through Qt, which tells the window manager the gravity in the

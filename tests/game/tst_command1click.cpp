@@ -46,8 +46,10 @@ void TestCommand1Click::firstClickRunsEveryStepInOrder()
 void TestCommand1Click::clickDuringAGameLeavesTheStartSecondAlone()
 {
     FakePlatform platform;
-    platform.captions[Caption::Form1_command1] = "5";
-    platform.captions[Caption::Form1_Label2] = "100";
+    // A string made first: mingw-w64's GCC 12 warns, wrongly, of an overflow
+    // (-Wstringop-overflow) where a literal replaces a caption in place.
+    platform.captions[Caption::Form1_command1] = std::string("5");
+    platform.captions[Caption::Form1_Label2] = std::string("100");
     platform.clock = {112.0F, 112.9F};
 
     Command1_Click(platform);
@@ -84,7 +86,7 @@ void TestCommand1Click::gameEndsAtThirtyElapsedSeconds()
     QFETCH(bool, ends);
 
     FakePlatform platform;
-    platform.captions[Caption::Form1_command1] = "41";
+    platform.captions[Caption::Form1_command1] = std::string("41");
     platform.captions[Caption::Form1_Label2] = startSecond.toStdString();
     platform.clock = {now};
 

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The TRAVEN developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "playeroutput.h"
+
+#include <cstdio>
+
+namespace traven {
+
+void tellPlayer(PlayerStream stream, const QString& text)
+{
+    std::FILE* to = stream == PlayerStream::Output ? stdout : stderr;
+    std::fputs(text.toUtf8().constData(), to);
+    std::fflush(to);
+}
+
+} // namespace traven
