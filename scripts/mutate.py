@@ -51,7 +51,8 @@ FOLDERS = ("game", "windows", "windowsystem", "app")
 MOSTLY_END_TO_END = {
     "app/application.cpp", "app/main.cpp", "app/errorreport.cpp", "app/displayfailure.cpp",
     "windowsystem/x11display.cpp", "windowsystem/x11windowsystems.cpp",
-    "windowsystem/windowsystem.cpp", "windowsystem/keyrepeat.cpp",
+    "windowsystem/windowsystem.cpp", "windowsystem/thisdesktop_linux.cpp",
+    "windowsystem/keyrepeat.cpp",
     "windowsystem/wayfirewindowsystem.cpp", "windows/qtgameplatform.cpp",
 }
 UNIT_TESTS = ["-L", "unit"]
@@ -267,7 +268,9 @@ def main():
     started = time.monotonic()
     files = args.files or sorted(
         os.path.join(folder, name) for folder in FOLDERS
-        for name in os.listdir(os.path.join(SOURCE, folder)) if name.endswith(".cpp"))
+        for name in os.listdir(os.path.join(SOURCE, folder))
+        # What only the Windows build compiles has its tests under wine.
+        if name.endswith(".cpp") and not name.endswith("_windows.cpp"))
     mutants = all_mutants(files, args.base)
     known = written_down()
     planted = {key(mutant) for mutant in mutants}
