@@ -22,6 +22,8 @@ CTEST_ARGS ?=
 # More arguments for the benchmarks, such as --space-only to measure only
 # Space to count, with and without Orca.
 BENCH_ARGS ?=
+# Where `make windows` builds; the zip and the installer go to its release/.
+WINDOWS_DIR ?= build-windows
 # Where `make dist` writes the source release.
 DIST_DIR ?= .
 # Where `make screenshot` saves its picture; docs/screenshot.png refreshes
@@ -76,11 +78,18 @@ BENCH_PACKAGES := $(BENCH_BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) picom xfwm4 x
 	kwin-x11 kwin-style-breeze $(SCREEN_READER_PACKAGES)
 # The fuzz targets: clang, with libFuzzer's runtime and the sanitizers'.
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
+# The game for Windows: mingw-w64's cross compilers, what fetches and builds
+# Debian's Qt source for Windows (scripts/build-qt-windows.sh) with this
+# machine's Qt host tools, and what makes the zip and the installer. Its tests
+# run under wine on a private X display, with the fonts Windows has.
+WINDOWS_PACKAGES := $(BUILD_PACKAGES) g++-mingw-w64-x86-64-posix dpkg-dev patch nsis zip
+WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) wine64 fonts-wine xvfb xauth
 
 # The end-to-end harness, for the scripts that drive the game outside CTest.
 HARNESS := PYTHONPATH=$(CURDIR)/tests/e2e PYTHONDONTWRITEBYTECODE=1
 
 .PHONY: all build run check test test-install test-desktops package dist install uninstall screenshot \
+	windows test-windows \
 	bench bench-build mutate fuzz clean format print-test-packages print-ci-packages print-cross-test-packages \
 	print-cross-e2e-packages icons
 
@@ -215,8 +224,32 @@ print-ci-packages:
 	@echo $(TEST_PACKAGES) $(DESKTOP_MATRIX_PACKAGES) $(PACKAGING_PACKAGES) $(FUZZ_PACKAGES) \
 		$(BENCH_BUILD_PACKAGES)
 
+# The game for Windows, cross-built against a Qt for Windows that
+# scripts/build-qt-windows.sh builds once from Debian's source and keeps in
+# ~/.cache/traven; then the portable zip and the installer.
+windows:
+	@scripts/install-deps.sh $(WINDOWS_PACKAGES)
+	qt=$$(scripts/build-qt-windows.sh) && \
+		cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
+		-DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake $(CMAKE_FLAGS)
+	# Qt's resource compiler writes the release date in place of the
+	# translations' file times: the same source makes the same exe.
+	SOURCE_DATE_EPOCH=$$(date -u -d "$$(cmake -P cmake/Version.cmake | cut -d' ' -f2)" +%s) \
+		cmake --build $(WINDOWS_DIR)
+	scripts/package-windows.sh $(WINDOWS_DIR) $(WINDOWS_DIR)/release
+
+# The Windows build's unit and widget tests, as Windows programs under wine
+# on a private X display.
+test-windows:
+	@scripts/install-deps.sh $(WINDOWS_TEST_PACKAGES)
+	$(MAKE) windows
+	xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+		ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $$(nproc)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR) $(PACKAGE_DIR) $(FUZZ_DIR) build-mutate
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR) $(PACKAGE_DIR) $(FUZZ_DIR) build-mutate \
+		$(WINDOWS_DIR)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

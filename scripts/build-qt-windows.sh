@@ -84,6 +84,25 @@ cmake --build "$work/build" --parallel >"$work/build.log" 2>&1 ||
     { grep -B5 -A20 -m3 'error' "$work/build.log" >&2 || tail -n 80 "$work/build.log" >&2; exit 1; }
 rm -rf "$prefix"
 cmake --install "$work/build" >/dev/null
+# What a copy of these DLLs must carry: the licences, and where the source is.
+doc="$prefix/share/doc/qt6-base"
+mkdir -p "$doc"
+cp "$work/src/debian/copyright" "$doc/copyright"
+cp -r "$work/src/LICENSES" "$doc/LICENSES"
+{
+    echo "Qt $version, from Debian's qt6-base source package of that version,"
+    echo "built for Windows by TRAVEN's scripts/build-qt-windows.sh with the options"
+    echo "$options" | tr '\n' ' ' | fold -s -w 76
+    echo
+    echo "and these patches of TRAVEN's packaging/windows/qt-patches/ applied:"
+    applied=0
+    for patch in "$patches"/*.patch; do
+        [ -f "$patch" ] || continue
+        echo "    $(basename "$patch")"
+        applied=1
+    done
+    [ "$applied" = 1 ] || echo "    none"
+} >"$doc/BUILD.txt"
 touch "$prefix/.complete"
 echo "(Qt for Windows built in $(($(date +%s) - started)) s, $(du -sh "$prefix" | cut -f1) installed)" >&2
 echo "$prefix"

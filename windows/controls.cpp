@@ -12,8 +12,17 @@ namespace traven {
 QFont sansSerifStandIn(qreal points, bool italic)
 {
     QFont font;
+#ifdef Q_OS_WIN
+    // Windows' MS Sans Serif is a bitmap font of a few sizes; Microsoft Sans
+    // Serif is its scalable form, with the Greek letters, on every Windows
+    // since 2000. Wine has a scalable MS Sans Serif of its own instead,
+    // whose Greek Qt does not take, and the Linux fonts beside it.
+    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("MS Sans Serif"),
+                      QStringLiteral("DejaVu Sans")});
+#else
     // DejaVu Sans is on every Debian desktop and has the Greek capitals.
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+#endif
     font.setPointSizeF(points);
     font.setBold(true);
     font.setItalic(italic);

@@ -4,10 +4,12 @@
 
 // Writes the program's icon for the desktop's icon theme, from its one
 // description of 32 x 32 pixels: PNGs of 32, 64 and 128 pixels, each pixel
-// made a square of 1, 2 or 4, and a scalable SVG of one square a pixel. A
+// made a square of 1, 2 or 4, and a scalable SVG of one square a pixel; and
+// for Windows an icon file of 32, 48 and 256 pixels. A
 // developer runs it (make icons) when the picture changes; the files are
 // kept in the tree, so that the build runs nothing of its own to make them.
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -53,6 +55,48 @@ bool writeSvg(const QImage& icon, const QString& path)
     return file.write(svg) == svg.size();
 }
 
+void appendLittleEndian(QByteArray& bytes, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes += char((value >> (8 * i)) & 0xff);
+}
+
+// A Windows icon of the picture at each size, each image a PNG, as Windows
+// (Vista and later) and windres take them: the executable's icon.
+bool writeIco(const QImage& icon, const QList<int>& sizes, const QString& path)
+{
+    QList<QByteArray> images;
+    for (const int size : sizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                 .save(&buffer, "PNG"))
+            return false;
+        images.append(png);
+    }
+    QByteArray ico;
+    appendLittleEndian(ico, 0, 2); // reserved
+    appendLittleEndian(ico, 1, 2); // an icon
+    appendLittleEndian(ico, quint32(sizes.size()), 2);
+    quint32 offset = 6 + 16 * quint32(sizes.size());
+    for (int i = 0; i < sizes.size(); ++i) {
+        const quint32 side = sizes[i] >= 256 ? 0 : quint32(sizes[i]); // 0 is 256
+        appendLittleEndian(ico, side, 1);
+        appendLittleEndian(ico, side, 1);
+        appendLittleEndian(ico, 0, 2);  // no palette
+        appendLittleEndian(ico, 1, 2);  // one plane
+        appendLittleEndian(ico, 32, 2); // bits a pixel
+        appendLittleEndian(ico, quint32(images[i].size()), 4);
+        appendLittleEndian(ico, offset, 4);
+        offset += quint32(images[i].size());
+    }
+    for (const QByteArray& image : images)
+        ico += image;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(ico) == ico.size();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -71,6 +115,8 @@ int main(int argc, char* argv[])
             written && scaled.save(folder.filePath(QStringLiteral("%1x%1.png").arg(size)), "PNG");
     }
     written = written && writeSvg(icon, folder.filePath(QStringLiteral("scalable.svg")));
+    written =
+        written && writeIco(icon, {32, 48, 256}, folder.filePath(QStringLiteral("traven.ico")));
     if (!written) {
         std::fprintf(stderr, "%s: cannot write the icons to %s\n", argv[0], argv[1]);
         return 1;

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -59,6 +60,7 @@ private slots:
     void themePicturesRepeatTheWindowsIconPixelForPixel_data();
     void themePicturesRepeatTheWindowsIconPixelForPixel();
     void scalablePictureIsTheSameSquares();
+    void windowsIconHoldsEachOfItsSizes();
     void windowOffersEverySizeOfTheTheme_data();
     void windowOffersEverySizeOfTheTheme();
 };
@@ -89,6 +91,22 @@ void TestAppIcon::themePicturesRepeatTheWindowsIconPixelForPixel()
 void TestAppIcon::scalablePictureIsTheSameSquares()
 {
     QCOMPARE(rasterised(iconFile(QStringLiteral("scalable.svg"))), windowIcon());
+}
+
+// The executable's icon on Windows: 32, 48 and 256 pixels, the picture
+// scaled as the theme's pictures are (32 and 256 whole squares; 48 a pixel
+// and a half each, the nearest pixel's colour).
+void TestAppIcon::windowsIconHoldsEachOfItsSizes()
+{
+    QImageReader reader(iconFile(QStringLiteral("traven.ico")), "ico");
+    QCOMPARE(reader.imageCount(), 3);
+    const QImage icon = windowIcon();
+    for (const int size : {32, 48, 256}) {
+        const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), QSize(size, size));
+        QCOMPARE(image, icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        reader.jumpToNextImage();
+    }
 }
 
 void TestAppIcon::windowOffersEverySizeOfTheTheme_data()

@@ -1,0 +1,33 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The TRAVEN developers
+#
+# SPDX-License-Identifier: MIT
+
+# Makes a wine prefix for the Windows build's programs, where there is none
+# yet, and sets the variables named in its registry environment
+# (HKCU\Environment), which every program started in it has: wine hands a
+# Windows program none of the caller's QT_ variables, which are taken to be
+# the Linux Qt's.
+#
+#     scripts/wine-prefix.sh PREFIX [NAME=VALUE...]
+set -eu
+WINEPREFIX="$1"
+shift
+WINEDEBUG=-all
+WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+wine=/usr/lib/wine/wine64
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    "$wine" wineboot --init >/dev/null 2>&1
+    # The fonts that Windows has, in their place there: fonts-wine's MS Sans
+    # Serif (with its Greek) and Tahoma, which Debian's wine does not load
+    # from where fonts-wine puts them.
+    cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
+for setting in "$@"; do
+    "$wine" reg add 'HKCU\Environment' /v "${setting%%=*}" /d "${setting#*=}" /f >/dev/null 2>&1
+done
+# The registry is written once the prefix's server has stopped.
+/usr/lib/wine/wineserver64 -w
