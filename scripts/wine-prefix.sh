@@ -15,7 +15,8 @@ set -eu
 WINEPREFIX="$1"
 shift
 WINEDEBUG=-all
-WINEDLLOVERRIDES="mscoree,mshtml="
+# As wine-run.sh has them (cmake/wine-run.sh.in).
+WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 wine=/usr/lib/wine/wine64
 if [ ! -f "$WINEPREFIX/system.reg" ]; then

@@ -9,7 +9,9 @@
 ;
 ;     makensis -DVERSION=1.00 -DVERSION4=1.0.0.0 -DSTAGE=folder -DOUTFILE=setup.exe traven.nsi
 
-Unicode true
+; A 64-bit installer for a 64-bit game, which runs where the game runs (and
+; under Debian's wine64 alone).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 ; No time stamps in the installer: two builds of the same files are the same.
 SetDateSave off
