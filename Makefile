@@ -81,9 +81,9 @@ FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
 # The game for Windows: mingw-w64's cross compilers, what fetches and builds
 # Debian's Qt source for Windows (scripts/build-qt-windows.sh) with this
 # machine's Qt host tools, and what makes the zip and the installer. Its tests
-# run under wine on a private X display, with the fonts Windows has.
+# run under wine on a private X display.
 WINDOWS_PACKAGES := $(BUILD_PACKAGES) g++-mingw-w64-x86-64-posix dpkg-dev patch nsis zip
-WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) wine64 fonts-wine xvfb xauth
+WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) wine64 xvfb xauth
 
 # The end-to-end harness, for the scripts that drive the game outside CTest.
 HARNESS := PYTHONPATH=$(CURDIR)/tests/e2e PYTHONDONTWRITEBYTECODE=1
@@ -222,7 +222,7 @@ icons: $(BUILD_DIR)/build.ninja
 # Every package that the targets above install, for CI to install at once.
 print-ci-packages:
 	@echo $(TEST_PACKAGES) $(DESKTOP_MATRIX_PACKAGES) $(PACKAGING_PACKAGES) $(FUZZ_PACKAGES) \
-		$(BENCH_BUILD_PACKAGES)
+		$(BENCH_BUILD_PACKAGES) $(WINDOWS_TEST_PACKAGES)
 
 # The game for Windows, cross-built against a Qt for Windows that
 # scripts/build-qt-windows.sh builds once from Debian's source and keeps in
@@ -244,7 +244,8 @@ windows:
 test-windows:
 	@scripts/install-deps.sh $(WINDOWS_TEST_PACKAGES)
 	$(MAKE) windows
-	xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+	# Display numbers below the end-to-end harness's, which start at :100.
+	xvfb-run -a -n 90 -s "-screen 0 1280x1024x24 -noreset" \
 		ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $$(nproc)
 
 clean:

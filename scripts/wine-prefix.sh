@@ -22,10 +22,6 @@ wine=/usr/lib/wine/wine64
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     "$wine" wineboot --init >/dev/null 2>&1
-    # The fonts that Windows has, in their place there: fonts-wine's MS Sans
-    # Serif (with its Greek) and Tahoma, which Debian's wine does not load
-    # from where fonts-wine puts them.
-    cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/"
 fi
 for setting in "$@"; do
     "$wine" reg add 'HKCU\Environment' /v "${setting%%=*}" /d "${setting#*=}" /f >/dev/null 2>&1

@@ -15,8 +15,7 @@ QFont sansSerifStandIn(qreal points, bool italic)
 #ifdef Q_OS_WIN
     // Windows' MS Sans Serif is a bitmap font of a few sizes; Microsoft Sans
     // Serif is its scalable form, with the Greek letters, on every Windows
-    // since 2000. Wine has a scalable MS Sans Serif of its own instead,
-    // whose Greek Qt does not take, and the Linux fonts beside it.
+    // since 2000. Wine has neither, and the Linux fonts beside its own.
     font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("MS Sans Serif"),
                       QStringLiteral("DejaVu Sans")});
 #else

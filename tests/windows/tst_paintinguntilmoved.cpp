@@ -66,7 +66,9 @@ void TestPaintingUntilMoved::aHeldWindowPaintsOnceMovedOrAfterTheLongestHold()
         window.move(window.pos() + QPoint(40, 30));
     QTRY_VERIFY(counter.paints > 0);
     // Painted once the hold ended, and painting as before, with nothing
-    // more from the hold.
+    // more from the hold: one repaint paints once. Windows repaints a
+    // window itself after it moved; those paints come first.
+    QTest::qWait(100);
     const int paintsAfterTheHold = counter.paints;
     count->repaint();
     QTest::qWait(100);
