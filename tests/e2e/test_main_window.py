@@ -73,11 +73,15 @@ class MainWindowOnTheDesktop(unittest.TestCase):
         def pixel(x, y):
             return device_pixel(*self.desktop.device(x, y))
 
+        # Painted, and the same picture twice in a row: a busy machine's X
+        # server may show a first paint before all of it has come.
         def painted():
             nonlocal image
+            before = image
             image = form1.get_image(0, 0, size[0], size[1], X.ZPixmap, 0xFFFFFFFF)
-            return pixel(2, 100) == (0, 255, 0)
-        self.game.wait_for(painted, what="the main window painted")
+            return (pixel(2, 100) == (0, 255, 0) and before is not None
+                    and before.data == image.data)
+        self.game.wait_for(painted, interval=0.1, what="the main window painted")
         self.assertEqual(pixel(14, 20), (255, 192, 128))
         self.assertEqual(pixel(19, 43), (255, 0, 0))
         # Each control ends where its own place and size end, each rounded
