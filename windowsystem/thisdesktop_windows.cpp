@@ -2,18 +2,77 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The window system on Windows: Qt's own. Windows places a window's frame
-// where Qt asks and tells Qt the frame, so no request goes past Qt; there is
-// one platform to choose, and a held key repeats without releases already.
+// The window system on Windows. Windows places a window where Qt asks; there
+// is one platform to choose, and a held key repeats without releases
+// already. What Qt does not know is the frame as the player sees it.
 #include "keyrepeat.h"
 #include "platformchoice.h"
 #include "windowsystem.h"
 
+#include <QWidget>
+#include <QWindow>
+
+#include <windows.h>
+
+#include <dwmapi.h>
+
+#include <cmath>
+
 namespace traven {
+namespace {
+
+// The frame that the screen shows around a window, in the screen's pixels:
+// where the desktop window manager draws the frames, its bounds, which leave
+// out the invisible borders for resizing that Windows 10 and 11 put around a
+// window; without it (wine, or a Windows that composes nothing), the
+// window's rectangle, whose borders are all drawn.
+RECT shownFrame(HWND window)
+{
+    RECT frame{};
+    if (DwmGetWindowAttribute(window, DWMWA_EXTENDED_FRAME_BOUNDS, &frame, sizeof frame) != S_OK)
+        GetWindowRect(window, &frame);
+    return frame;
+}
+
+// Qt's frame is the whole window less what it takes for invisible borders,
+// which Windows 10 and 11 have; the shown frame is the one that a jump must
+// keep on the screen and put at its corner.
+class WindowsWindowSystem final : public WindowSystem {
+public:
+    QMargins frameMargins(const QWidget& window) const override
+    {
+        const QWindow* handle = window.windowHandle();
+        if (handle == nullptr)
+            return {};
+        const auto hwnd = reinterpret_cast<HWND>(handle->winId());
+        const RECT frame = shownFrame(hwnd);
+        RECT client{};
+        GetClientRect(hwnd, &client);
+        POINT origin{0, 0};
+        ClientToScreen(hwnd, &origin);
+        // In the window's logical pixels, rounded out, so that a frame kept
+        // inside the screen is wholly inside.
+        const qreal scale = window.devicePixelRatioF();
+        const auto out = [scale](LONG pixels) { return int(std::ceil(qreal(pixels) / scale)); };
+        return {out(origin.x - frame.left), out(origin.y - frame.top),
+                out(frame.right - (origin.x + client.right)),
+                out(frame.bottom - (origin.y + client.bottom))};
+    }
+
+    void moveFrameTo(QWidget& window, QPoint corner) override
+    {
+        QWindow* handle = window.windowHandle();
+        const QMargins qt = handle->frameMargins();
+        const QMargins shown = frameMargins(window);
+        handle->setFramePosition(corner + QPoint(shown.left() - qt.left(), shown.top() - qt.top()));
+    }
+};
+
+} // namespace
 
 std::unique_ptr<WindowSystem> windowSystemOfThisDesktop()
 {
-    return std::make_unique<QtWindowSystem>();
+    return std::make_unique<WindowsWindowSystem>();
 }
 
 void choosePlatform() {}
