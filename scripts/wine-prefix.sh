@@ -8,12 +8,18 @@
 # yet, and sets the variables named in its registry environment
 # (HKCU\Environment), which every program started in it has: wine hands a
 # Windows program none of the caller's QT_ variables, which are taken to be
-# the Linux Qt's.
+# the Linux Qt's. With --dpi, the screen's density that Windows' display
+# scale gives (120 for 125 %, 144 for 150 %, 192 for 200 %).
 #
-#     scripts/wine-prefix.sh PREFIX [NAME=VALUE...]
+#     scripts/wine-prefix.sh PREFIX [--dpi DPI] [NAME=VALUE...]
 set -eu
 WINEPREFIX="$1"
 shift
+dpi=""
+if [ "${1:-}" = "--dpi" ]; then
+    dpi="$2"
+    shift 2
+fi
 WINEDEBUG=-all
 # As wine-run.sh has them (cmake/wine-run.sh.in).
 WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -22,6 +28,10 @@ wine=/usr/lib/wine/wine64
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     "$wine" wineboot --init >/dev/null 2>&1
+fi
+if [ -n "$dpi" ]; then
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+        >/dev/null 2>&1
 fi
 for setting in "$@"; do
     "$wine" reg add 'HKCU\Environment' /v "${setting%%=*}" /d "${setting#*=}" /f >/dev/null 2>&1

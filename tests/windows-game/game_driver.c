@@ -7,6 +7,10 @@
  *
  *   game_driver TRAVEN.EXE CLICKS
  *
+ * First the main window's client area must be its 1845 by 1680 twips at the
+ * screen's density, as the game rounds them: a whole factor of 96 dpi, and
+ * the twips in whole pixels at the rest. With CLICKS 0, that is all.
+ *
  * It starts the game, finds its window "TRAVEN", and clicks the button's
  * middle CLICKS times with SendInput, each click once the window stands
  * still. After each, the window must have jumped, with its whole frame
@@ -112,6 +116,13 @@ static int inside(RECT frame, RECT area)
  * the programs on it. */
 static HANDLE game_process;
 
+/* Twips in the screen's pixels at dpi, as the game has Qt scale them. */
+static int twips_to_pixels(int twips, int dpi)
+{
+    const int factor = dpi / 96 > 1 ? dpi / 96 : 1;
+    return twips * (dpi / factor) / 1440 * factor;
+}
+
 static int fail(const char* what)
 {
     printf("FAIL: %s\n", what);
@@ -145,6 +156,21 @@ int wmain(int argc, wchar_t* argv[])
     printf("work area %ld,%ld %ldx%ld\n", area.left, area.top, area.right - area.left,
            area.bottom - area.top);
     fflush(stdout);
+
+    RECT client;
+    GetClientRect(form1, &client);
+    const int dpi = (int)GetDpiForWindow(form1);
+    printf("client area %ldx%ld at %d dpi\n", client.right, client.bottom, dpi);
+    fflush(stdout);
+    if (client.right != twips_to_pixels(1845, dpi) || client.bottom != twips_to_pixels(1680, dpi))
+        return fail("the client area is not its twips at the screen's density");
+    if (clicks == 0) {
+        PostMessageW(form1, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(game.hProcess, 10000) != WAIT_OBJECT_0)
+            return fail("the game did not end with its window");
+        printf("the game ended with its last window, status 0\n");
+        return 0;
+    }
 
     /* As a player would: once the window is there, in front, and painted. */
     const ULONGLONG shown = GetTickCount64() + 10000;
