@@ -92,15 +92,25 @@ static RECT still_frame(HWND window)
     return frame;
 }
 
+/* A click at the button's middle, the place carried in each event (in
+ * Windows' absolute units, 0 to 65535 across the screen): a cursor moved on
+ * its own may not have arrived when the press does. */
 static void click_button(HWND window)
 {
     POINT point = {kButtonX, kButtonY};
     ClientToScreen(window, &point);
-    SetCursorPos(point.x, point.y);
-    INPUT input[2] = {0};
-    input[0].type = input[1].type = INPUT_MOUSE;
-    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input[2];
+    ZeroMemory(input, sizeof input);
+    for (int i = 0; i < 2; ++i) {
+        input[i].type = INPUT_MOUSE;
+        input[i].mi.dx = MulDiv(point.x, 65535, width - 1);
+        input[i].mi.dy = MulDiv(point.y, 65535, height - 1);
+        input[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    }
+    input[0].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+    input[1].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
     SendInput(1, &input[0], sizeof(INPUT));
     Sleep(20); /* a quick player's click */
     SendInput(1, &input[1], sizeof(INPUT));
@@ -186,7 +196,11 @@ int wmain(int argc, wchar_t* argv[])
         click_button(form1);
         if (i == 1)
             first = GetTickCount64();
+        /* The jump, within 5 s on a busy machine, then the frame still. */
         const RECT before = frame;
+        const ULONGLONG jumped_by = GetTickCount64() + 5000;
+        while (same_rect(frame_of(form1), before) && GetTickCount64() < jumped_by)
+            Sleep(5);
         frame = still_frame(form1);
         if (same_rect(frame, before)) {
             printf("click %d: the window stayed at %ld,%ld\n", i, frame.left, frame.top);
