@@ -18,10 +18,16 @@ std::string_view withOneDash(std::string_view argument)
     return argument;
 }
 
-// Qt's options that take the next argument as their value, as QCoreApplication,
-// QGuiApplication, QApplication and the X11 platform read them. Qt takes the
-// next argument whatever it is, so a value that looks like an option is
-// still a value.
+CommandLine failed(UsageError::Kind kind, std::string_view argument)
+{
+    CommandLine result;
+    result.action = CommandLine::Action::Error;
+    result.error = {kind, std::string(argument)};
+    return result;
+}
+
+} // namespace
+
 bool takesAValue(std::string_view option)
 {
     static constexpr std::array<std::string_view, 17> kValued{
@@ -33,16 +39,6 @@ bool takesAValue(std::string_view option)
         "-name",          "-visual"};
     return std::find(kValued.begin(), kValued.end(), option) != kValued.end();
 }
-
-CommandLine failed(UsageError::Kind kind, std::string_view argument)
-{
-    CommandLine result;
-    result.action = CommandLine::Action::Error;
-    result.error = {kind, std::string(argument)};
-    return result;
-}
-
-} // namespace
 
 CommandLine readCommandLine(const std::vector<std::string_view>& arguments)
 {

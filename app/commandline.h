@@ -40,6 +40,12 @@ struct CommandLine {
 
 CommandLine readCommandLine(const std::vector<std::string_view>& arguments);
 
+// Whether a Qt option (with one dash) takes the next argument as its value,
+// as QCoreApplication, QGuiApplication, QApplication and the X11 platform
+// read them. Qt takes the next argument whatever it is, so a value that looks
+// like an option is still a value.
+bool takesAValue(std::string_view option);
+
 // What is wrong with the first of the arguments that Qt did not take; none
 // when Qt took them all.
 UsageError leftoverArgumentError(const std::vector<std::string_view>& leftover);

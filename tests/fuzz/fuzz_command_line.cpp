@@ -6,8 +6,9 @@
 // bytes, and checks the game's reading of it against a second reading,
 // written from the rules that commandline.h states: the first -h/--help or
 // -v/--version answers unless "--" came before it, each of Qt's options that
-// takes a value (with one dash or two) takes the next argument whatever it
-// is, and one missing its value is an error that names it, the values of
+// takes a value (with one dash or two; which they are is takesAValue()'s,
+// whose list the unit tests check) takes the next argument whatever it is,
+// and one missing its value is an error that names it, the values of
 // -display and -platform kept; of what Qt leaves, the first
 // argument is refused, as an unknown option where it looks like one before
 // "--", and a first "--" is only the end of the options.
@@ -18,7 +19,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,15 +44,6 @@ std::vector<std::string> arguments(const std::uint8_t* data, std::size_t size)
     return split;
 }
 
-// The options that Qt 6 reads with the argument after them as the value.
-const std::set<std::string> kQtValuedOptions{
-    "-display",       "-platform",        "-platformpluginpath",
-    "-platformtheme", "-qwindowgeometry", "-geometry",
-    "-qwindowtitle",  "-title",           "-qwindowicon",
-    "-icon",          "-plugin",          "-session",
-    "-style",         "-stylesheet",      "-qmljsdebugger",
-    "-name",          "-visual"};
-
 CommandLine expectedReading(const std::vector<std::string>& given)
 {
     CommandLine expected;
@@ -66,7 +57,7 @@ CommandLine expectedReading(const std::vector<std::string>& given)
         if (argument == "-v" || argument == "--version")
             return {CommandLine::Action::Version, {}, {}, {}};
         const std::string name = argument.rfind("--", 0) == 0 ? argument.substr(1) : argument;
-        if (kQtValuedOptions.count(name) == 0)
+        if (!traven::takesAValue(name))
             continue;
         if (next == given.size())
             return {CommandLine::Action::Error, {Kind::MissingValue, argument}, {}, {}};
