@@ -55,6 +55,13 @@ bool writeSvg(const QImage& icon, const QString& path)
     return file.write(svg) == svg.size();
 }
 
+// The picture at a size, each of its pixels a block of the nearest whole
+// pixels: crisp, as a picture of squares is.
+QImage atSize(const QImage& icon, int size)
+{
+    return icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 void appendLittleEndian(QByteArray& bytes, quint32 value, int size)
 {
     for (int i = 0; i < size; ++i)
@@ -70,8 +77,7 @@ bool writeIco(const QImage& icon, const QList<int>& sizes, const QString& path)
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        if (!icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                 .save(&buffer, "PNG"))
+        if (!atSize(icon, size).save(&buffer, "PNG"))
             return false;
         images.append(png);
     }
@@ -109,10 +115,9 @@ int main(int argc, char* argv[])
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     bool written = !icon.isNull();
     for (const int size : {32, 64, 128}) {
-        const QImage scaled =
-            icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         written =
-            written && scaled.save(folder.filePath(QStringLiteral("%1x%1.png").arg(size)), "PNG");
+            written &&
+            atSize(icon, size).save(folder.filePath(QStringLiteral("%1x%1.png").arg(size)), "PNG");
     }
     written = written && writeSvg(icon, folder.filePath(QStringLiteral("scalable.svg")));
     written =

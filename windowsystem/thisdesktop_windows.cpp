@@ -16,8 +16,6 @@
 
 #include <dwmapi.h>
 
-#include <cmath>
-
 namespace traven {
 namespace {
 
@@ -50,13 +48,10 @@ public:
         GetClientRect(hwnd, &client);
         POINT origin{0, 0};
         ClientToScreen(hwnd, &origin);
-        // In the window's logical pixels, rounded out, so that a frame kept
-        // inside the screen is wholly inside.
-        const qreal scale = window.devicePixelRatioF();
-        const auto out = [scale](LONG pixels) { return int(std::ceil(qreal(pixels) / scale)); };
-        return {out(origin.x - frame.left), out(origin.y - frame.top),
-                out(frame.right - (origin.x + client.right)),
-                out(frame.bottom - (origin.y + client.bottom))};
+        return inLogicalPixels(QMargins(int(origin.x - frame.left), int(origin.y - frame.top),
+                                        int(frame.right - (origin.x + client.right)),
+                                        int(frame.bottom - (origin.y + client.bottom))),
+                               window);
     }
 
     void moveFrameTo(QWidget& window, QPoint corner) override

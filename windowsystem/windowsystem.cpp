@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cmath>
+
 namespace traven {
 
 QMargins WindowSystem::frameMargins(const QWidget& window) const
@@ -32,6 +34,13 @@ void WindowSystem::bringToFront(QWidget& window)
 {
     window.raise();
     window.activateWindow();
+}
+
+QMargins inLogicalPixels(QMargins frame, const QWidget& window)
+{
+    const qreal scale = window.devicePixelRatioF();
+    const auto out = [scale](int pixels) { return int(std::ceil(pixels / scale)); };
+    return {out(frame.left()), out(frame.top()), out(frame.right()), out(frame.bottom())};
 }
 
 void QtWindowSystem::moveFrameTo(QWidget& window, QPoint corner)

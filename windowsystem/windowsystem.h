@@ -43,6 +43,10 @@ public:
     virtual void bringToFront(QWidget& window);
 };
 
+// A frame in the display's pixels in the window's logical pixels, rounded
+// out, so that a frame kept inside the screen is wholly inside.
+QMargins inLogicalPixels(QMargins frame, const QWidget& window);
+
 // Qt's own requests: on Windows, where Qt's frame is the system's; off
 // X11 on Linux, where a Wayland compositor of Qt's own decides where
 // windows go, and on Qt's offscreen platform, where Qt does.

@@ -9,19 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <cmath>
-
 namespace traven {
 namespace {
-
-// A frame in the display's pixels in the window's logical pixels, rounded
-// out, so that a frame kept inside the screen is wholly inside.
-QMargins inLogicalPixels(QMargins frame, const QWidget& window)
-{
-    const qreal scale = window.devicePixelRatioF();
-    const auto out = [scale](int pixels) { return int(std::ceil(pixels / scale)); };
-    return {out(frame.left()), out(frame.top()), out(frame.right()), out(frame.bottom())};
-}
 
 // How long the window manager may take to tell the frame of a window not
 // yet shown: it answers at once, but a busy machine may keep it from that.
