@@ -10,9 +10,7 @@ namespace traven {
 
 void tellPlayer(PlayerStream stream, const QString& text)
 {
-    std::FILE* to = stream == PlayerStream::Output ? stdout : stderr;
-    std::fputs(text.toUtf8().constData(), to);
-    std::fflush(to);
+    std::fputs(text.toUtf8().constData(), stream == PlayerStream::Output ? stdout : stderr);
 }
 
 } // namespace traven

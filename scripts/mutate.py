@@ -50,6 +50,7 @@ FOLDERS = ("game", "windows", "windowsystem", "app")
 # with the unit and widget tests, which reach some of their lines.
 MOSTLY_END_TO_END = {
     "app/application.cpp", "app/main.cpp", "app/errorreport.cpp", "app/displayfailure.cpp",
+    "app/playeroutput_posix.cpp",
     "windowsystem/x11display.cpp", "windowsystem/x11windowsystems.cpp",
     "windowsystem/windowsystem.cpp", "windowsystem/thisdesktop_linux.cpp",
     "windowsystem/keyrepeat.cpp",
@@ -269,8 +270,11 @@ def main():
     files = args.files or sorted(
         os.path.join(folder, name) for folder in FOLDERS
         for name in os.listdir(os.path.join(SOURCE, folder))
-        # What only the Windows build compiles has its tests under wine.
-        if name.endswith(".cpp") and not name.endswith("_windows.cpp"))
+        # What only the Windows build compiles has its tests under wine; the
+        # icons' exporter is make icons' tool, whose pictures are kept in
+        # the tree and checked there (test_appicon), not made by a build.
+        if name.endswith(".cpp") and not name.endswith("_windows.cpp")
+        and name != "export_icon.cpp")
     mutants = all_mutants(files, args.base)
     known = written_down()
     planted = {key(mutant) for mutant in mutants}
