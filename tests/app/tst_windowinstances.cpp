@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "windowinstances.h"
+#include "windowsystem.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -78,6 +79,9 @@ void TestWindowInstances::cleanup()
 void TestWindowInstances::clicksAndSpaceCountAndMoveTheWindow()
 {
     Form1& form1 = windows->form1();
+    // The frame as the screen shows it, which the jumps place: Qt's own on
+    // Linux's offscreen platform, the desktop window manager's on Windows.
+    const std::unique_ptr<WindowSystem> shown = windowSystemOfThisDesktop();
     QSet<QPoint> places;
     int secondBeforeLastClick = 0;
     for (int click = 1; click <= 40; ++click) {
@@ -90,7 +94,8 @@ void TestWindowInstances::clicksAndSpaceCountAndMoveTheWindow()
         // The window system moves the frame; the widget hears of it from the
         // event loop.
         QCoreApplication::processEvents();
-        const QPoint place = form1.pos();
+        const QMargins frame = shown->frameMargins(form1);
+        const QPoint place = form1.geometry().topLeft() - QPoint(frame.left(), frame.top());
         QVERIFY2(place.x() >= 0 && place.x() <= 533 && place.y() >= 0 && place.y() <= 399,
                  qPrintable(QString("%1,%2").arg(place.x()).arg(place.y())));
         places.insert(place);
