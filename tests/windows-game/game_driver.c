@@ -5,7 +5,7 @@
 /* Plays the game on Windows as a player does, through the system's own
  * input, and checks what Windows shows of it:
  *
- *   game_driver TRAVEN.EXE CLICKS
+ *   game_driver TRAVEN.EXE CLICKS [FORM2.BMP]
  *
  * First the main window's client area must be its 1845 by 1680 twips at the
  * screen's density, as the game rounds them: a whole factor of 96 dpi, and
@@ -17,7 +17,10 @@
  * (DwmGetWindowAttribute's bounds where the DWM gives them, GetWindowRect's
  * otherwise) inside the primary screen's work area. Then it waits until 30
  * seconds have passed since the first click and clicks once more: the result
- * window "Form2" must show, in front and active. It closes both windows and
+ * window "Form2" must show, in front and active; with FORM2.BMP, its client
+ * area as the screen shows it is written there, for form2_shows to read the
+ * captions in (Qt's controls are no windows of their own, and wine's UI
+ * Automation does not reach them). It closes both windows and
  * the game must end with status 0. Prints a line a step; exits 1 at the
  * first that fails. */
 #include <windows.h>
@@ -116,6 +119,53 @@ static void click_button(HWND window)
     SendInput(1, &input[1], sizeof(INPUT));
 }
 
+/* The window's client area as the screen shows it, as a 24-bit bitmap
+ * file; 0 if it could not be written. */
+static int write_client_area(HWND window, const wchar_t* path)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    const int width = client.right;
+    const int height = client.bottom;
+    const int row = (width * 3 + 3) & ~3;
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    SelectObject(memory, previous);
+
+    BITMAPINFOHEADER info;
+    ZeroMemory(&info, sizeof info);
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
+    info.biSizeImage = (DWORD)(row * height);
+    unsigned char* pixels = malloc(info.biSizeImage);
+    int written = pixels && GetDIBits(memory, bitmap, 0, (UINT)height, pixels,
+                                      (BITMAPINFO*)&info, DIB_RGB_COLORS) == height;
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+
+    BITMAPFILEHEADER file;
+    ZeroMemory(&file, sizeof file);
+    file.bfType = 0x4d42; /* "BM" */
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + info.biSizeImage;
+    FILE* out = written ? _wfopen(path, L"wb") : NULL;
+    written = out && fwrite(&file, sizeof file, 1, out) == 1 &&
+              fwrite(&info, sizeof info, 1, out) == 1 &&
+              fwrite(pixels, info.biSizeImage, 1, out) == 1;
+    if (out && fclose(out) != 0)
+        written = 0;
+    free(pixels);
+    return written;
+}
+
 static int inside(RECT frame, RECT area)
 {
     return frame.left >= area.left && frame.top >= area.top && frame.right <= area.right &&
@@ -144,8 +194,8 @@ static int fail(const char* what)
 
 int wmain(int argc, wchar_t* argv[])
 {
-    if (argc != 3) {
-        fprintf(stderr, "usage: game_driver TRAVEN.EXE CLICKS\n");
+    if (argc != 3 && argc != 4) {
+        fprintf(stderr, "usage: game_driver TRAVEN.EXE CLICKS [FORM2.BMP]\n");
         return 2;
     }
     const int clicks = _wtoi(argv[2]);
@@ -229,6 +279,12 @@ int wmain(int argc, wchar_t* argv[])
     if (GetForegroundWindow() != form2)
         return fail("the result window is not in front and active");
     printf("the result window in front and active\n");
+    if (argc == 4) {
+        Sleep(500); /* painted */
+        if (!write_client_area(form2, argv[3]))
+            return fail("the result window's picture was not written");
+        printf("the result window's client area written\n");
+    }
 
     PostMessageW(form1, WM_CLOSE, 0, 0);
     Sleep(500);
