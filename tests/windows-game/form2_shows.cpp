@@ -40,17 +40,16 @@ int main(int argc, char* argv[])
     form2.Label2->setText(QString::fromStdString(traven::numberToText(count)));
     const QImage drawn = form2.grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (shown.size() != drawn.size()) {
-        out << "FAIL: the window shows " << shown.width() << 'x' << shown.height()
-            << ", Form2 is " << drawn.width() << 'x' << drawn.height() << '\n';
+        out << "FAIL: the window shows " << shown.width() << 'x' << shown.height() << ", Form2 is "
+            << drawn.width() << 'x' << drawn.height() << '\n';
         return 1;
     }
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {
             if (shown.pixel(x, y) != drawn.pixel(x, y)) {
                 out << "FAIL: at " << x << ',' << y << " the window shows #"
-                    << QString::number(shown.pixel(x, y) & 0xffffff, 16) << ", Form2 with "
-                    << count << " has #" << QString::number(drawn.pixel(x, y) & 0xffffff, 16)
-                    << '\n';
+                    << QString::number(shown.pixel(x, y) & 0xffffff, 16) << ", Form2 with " << count
+                    << " has #" << QString::number(drawn.pixel(x, y) & 0xffffff, 16) << '\n';
                 return 1;
             }
         }

@@ -23,8 +23,8 @@
  * Automation does not reach them). It closes both windows and
  * the game must end with status 0. Prints a line a step; exits 1 at the
  * first that fails. */
-#include <windows.h>
 #include <dwmapi.h>
+#include <windows.h>
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -145,8 +145,8 @@ static int write_client_area(HWND window, const wchar_t* path)
     info.biCompression = BI_RGB;
     info.biSizeImage = (DWORD)(row * height);
     unsigned char* pixels = malloc(info.biSizeImage);
-    int written = pixels && GetDIBits(memory, bitmap, 0, (UINT)height, pixels,
-                                      (BITMAPINFO*)&info, DIB_RGB_COLORS) == height;
+    int written = pixels && GetDIBits(memory, bitmap, 0, (UINT)height, pixels, (BITMAPINFO*)&info,
+                                      DIB_RGB_COLORS) == height;
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(window, screen);
