@@ -57,8 +57,11 @@ SCREEN_READER_PACKAGES := orca procps util-linux mount
 # Cinnamon's, MATE's, Budgie's and Enlightenment's window managers, with the
 # settings' schemas that muffin and marco read; labwc, with wlr-randr, where
 # the release has it (scripts/release-packages.sh).
-LABWC_PACKAGES := $(shell scripts/release-packages.sh labwc)
-DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) $(DEFAULT_DESKTOP_PACKAGES) metacity \
+# Each asks apt once, when a target that installs packages first needs it:
+# a make that installs nothing asks nothing.
+LABWC_PACKAGES = $(eval LABWC_PACKAGES := $$(shell scripts/release-packages.sh labwc))$(LABWC_PACKAGES)
+LRC_PACKAGES = $(eval LRC_PACKAGES := $$(shell scripts/release-packages.sh lrc))$(LRC_PACKAGES)
+DESKTOP_MATRIX_PACKAGES = $(DESKTOP_TEST_PACKAGES) $(DEFAULT_DESKTOP_PACKAGES) metacity \
 	kwin-x11 kwin-style-breeze icewm fluxbox feh sway i3-wm muffin cinnamon-settings-daemon \
 	marco mate-settings-daemon-common budgie-core enlightenment $(LABWC_PACKAGES) \
 	$(SCREEN_READER_PACKAGES)
@@ -67,10 +70,9 @@ DESKTOP_MATRIX_PACKAGES := $(DESKTOP_TEST_PACKAGES) $(DEFAULT_DESKTOP_PACKAGES) 
 # composer (what software centres list), with the image loader that reads the
 # scalable icon, manual pages.
 # Debian's licence cross-check, lrc, where the release has it.
-PACKAGING_PACKAGES := dpkg-dev file desktop-file-utils appstream appstream-compose \
-	librsvg2-common lintian reuse man-db \
-	$(shell scripts/release-packages.sh lrc)
-TEST_PACKAGES := $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
+PACKAGING_PACKAGES = dpkg-dev file desktop-file-utils appstream appstream-compose \
+	librsvg2-common lintian reuse man-db $(LRC_PACKAGES)
+TEST_PACKAGES = $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
 # The benchmarks: Google Benchmark and XTest to build them; to run them, the
 # compositors that input to photon is measured under.
 BENCH_BUILD_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev libxtst-dev
