@@ -7,6 +7,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,15 +17,69 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <poll.h>
-
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <optional>
 
 namespace traven {
 namespace {
 
+// The atoms the game reads and sends, interned together on Qt's connection
+// at the first use, once for the program's life.
+struct Atoms {
+    Atom netSupported = 0;
+    Atom netSupportingWmCheck = 0;
+    Atom netWmName = 0;
+    Atom utf8String = 0;
+    Atom netFrameExtents = 0;
+    Atom netRequestFrameExtents = 0;
+};
+
+const Atoms& atoms(xcb_connection_t* connection)
+{
+    static const Atoms interned = [connection] {
+        Atom Atoms::*const members[] = {
+            &Atoms::netSupported,    &Atoms::netSupportingWmCheck, &Atoms::netWmName,
+            &Atoms::utf8String,      &Atoms::netFrameExtents,      &Atoms::netRequestFrameExtents,
+        };
+        const char* const names[] = {
+            "_NET_SUPPORTED",     "_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME",
+            "UTF8_STRING",        "_NET_FRAME_EXTENTS",       "_NET_REQUEST_FRAME_EXTENTS",
+        };
+        // Every request first, then every answer: one round trip for all.
+        xcb_intern_atom_cookie_t cookies[std::size(names)];
+        for (std::size_t i = 0; i < std::size(names); ++i)
+            cookies[i] = xcb_intern_atom(connection, 0, uint16_t(std::strlen(names[i])), names[i]);
+        Atoms atoms;
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            if (xcb_intern_atom_reply_t* reply =
+                    xcb_intern_atom_reply(connection, cookies[i], nullptr)) {
+                atoms.*members[i] = reply->atom;
+                std::free(reply);
+            }
+        }
+        return atoms;
+    }();
+    return interned;
+}
+
+// Qt's own connection to the X server, with its atoms; null off X11.
+struct QtConnection {
+    Display* display;
+    const Atoms& atoms;
+};
+
+std::optional<QtConnection> qtConnection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->display() == nullptr || x11->connection() == nullptr)
+        return std::nullopt;
+    return QtConnection{x11->display(), atoms(x11->connection())};
+}
+
 // One property's value, of that type, or empty.
-QByteArray property(Display* display, Window window, const char* name, Atom type)
+QByteArray property(Display* display, Window window, Atom name, Atom type)
 {
     Atom actualType = 0;
     int format = 0;
@@ -32,8 +87,8 @@ QByteArray property(Display* display, Window window, const char* name, Atom type
     unsigned long after = 0;
     unsigned char* data = nullptr;
     QByteArray value;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type,
-                           &actualType, &format, &items, &after, &data) == Success &&
+    if (XGetWindowProperty(display, window, name, 0, 1024, False, type, &actualType, &format,
+                           &items, &after, &data) == Success &&
         data != nullptr && actualType == type)
         // Xlib hands 32-bit items over as longs.
         value = QByteArray(
@@ -44,18 +99,11 @@ QByteArray property(Display* display, Window window, const char* name, Atom type
     return value;
 }
 
-Display* qtDisplay()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 == nullptr ? nullptr : x11->display();
-}
-
 // Whether the window manager lists the atom in _NET_SUPPORTED.
-bool windowManagerSupports(Display* display, const char* name)
+bool windowManagerSupports(const QtConnection& x11, Atom wanted)
 {
-    const QByteArray supported =
-        property(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM);
-    const Atom wanted = XInternAtom(display, name, False);
+    const QByteArray supported = property(x11.display, DefaultRootWindow(x11.display),
+                                          x11.atoms.netSupported, XA_ATOM);
     for (qsizetype at = 0; at + qsizetype(sizeof(Atom)) <= supported.size(); at += sizeof(Atom)) {
         Atom atom = 0;
         std::memcpy(&atom, supported.constData() + at, sizeof atom);
@@ -65,9 +113,10 @@ bool windowManagerSupports(Display* display, const char* name)
     return false;
 }
 
-QMargins frameExtents(Display* display, Window window)
+QMargins frameExtents(const QtConnection& x11, Window window)
 {
-    const QByteArray value = property(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    const QByteArray value =
+        property(x11.display, window, x11.atoms.netFrameExtents, XA_CARDINAL);
     if (value.size() != 4 * sizeof(long))
         return {};
     long extents[4] = {};
@@ -111,78 +160,65 @@ private:
 
 QString windowManagerName()
 {
-    Display* display = qtDisplay();
-    if (display == nullptr)
+    const std::optional<QtConnection> x11 = qtConnection();
+    if (!x11)
         return {};
-    const QByteArray check =
-        property(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    const QByteArray check = property(x11->display, DefaultRootWindow(x11->display),
+                                      x11->atoms.netSupportingWmCheck, XA_WINDOW);
     if (check.size() != sizeof(Window))
         return {};
     Window wm = 0;
     std::memcpy(&wm, check.constData(), sizeof wm);
     return QString::fromUtf8(
-        property(display, wm, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False)));
+        property(x11->display, wm, x11->atoms.netWmName, x11->atoms.utf8String));
 }
 
 QMargins reportedFrame(unsigned long window)
 {
-    Display* display = qtDisplay();
-    if (display == nullptr)
-        return {};
-    return frameExtents(display, window);
+    const std::optional<QtConnection> x11 = qtConnection();
+    return x11 ? frameExtents(*x11, window) : QMargins();
 }
 
 QMargins requestedFrame(unsigned long window, int waitMs)
 {
-    Display* qt = qtDisplay();
-    if (qt == nullptr || !windowManagerSupports(qt, "_NET_REQUEST_FRAME_EXTENTS"))
+    const std::optional<QtConnection> x11 = qtConnection();
+    if (!x11 || !windowManagerSupports(*x11, x11->atoms.netRequestFrameExtents))
         return {};
-    // The answer is read on a connection of its own: Qt reads every event
-    // on its own connection, and this wait comes before its event loop runs.
-    Display* display = XOpenDisplay(DisplayString(qt));
-    if (display == nullptr)
-        return {};
-    const Atom extentsAtom = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
-    XSelectInput(display, window, PropertyChangeMask);
     XEvent request{};
     request.xclient.type = ClientMessage;
     request.xclient.window = window;
-    request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.message_type = x11->atoms.netRequestFrameExtents;
     request.xclient.format = 32;
-    XSendEvent(display, DefaultRootWindow(display), False,
+    XSendEvent(x11->display, DefaultRootWindow(x11->display), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &request);
-    XSync(display, False);
-    QMargins frame = frameExtents(display, window);
+    // The answer is a property that the window manager sets. Qt's own
+    // thread reads the connection's events, and this comes before its event
+    // loop runs: the property is read again until it is there. Each reading
+    // is a round trip, which also lets the window manager's answer arrive.
+    QMargins frame = frameExtents(*x11, window);
     const QDeadlineTimer deadline(waitMs);
     while (frame.isNull() && !deadline.hasExpired()) {
-        if (XPending(display) == 0) {
-            pollfd connection{ConnectionNumber(display), POLLIN, 0};
-            if (poll(&connection, 1, int(deadline.remainingTime())) <= 0)
-                break;
-        }
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == PropertyNotify && event.xproperty.atom == extentsAtom)
-            frame = frameExtents(display, window);
+        QThread::msleep(1);
+        frame = frameExtents(*x11, window);
     }
-    XCloseDisplay(display);
     return frame;
 }
 
 std::unique_ptr<QObject> watchReportedFrame(unsigned long window, std::function<void()> changed)
 {
-    Display* display = qtDisplay();
-    if (display == nullptr)
+    const std::optional<QtConnection> x11 = qtConnection();
+    if (!x11)
         return {};
-    return std::make_unique<ReportedFrameWatch>(
-        window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), std::move(changed));
+    return std::make_unique<ReportedFrameWatch>(window, x11->atoms.netFrameExtents,
+                                                std::move(changed));
 }
 
 QMargins reparentingFrame(unsigned long window)
 {
-    Display* display = qtDisplay();
-    if (display == nullptr)
+    const std::optional<QtConnection> x11 = qtConnection();
+    if (!x11)
         return {};
+    Display* display = x11->display;
     Window frame = window;
     for (;;) {
         Window root = 0;
@@ -213,11 +249,11 @@ QMargins reparentingFrame(unsigned long window)
 
 bool moveX11Window(unsigned long window, QPoint pixels)
 {
-    Display* display = qtDisplay();
-    if (display == nullptr)
+    const std::optional<QtConnection> x11 = qtConnection();
+    if (!x11)
         return false;
-    XMoveWindow(display, window, pixels.x(), pixels.y());
-    XFlush(display);
+    XMoveWindow(x11->display, window, pixels.x(), pixels.y());
+    XFlush(x11->display);
     return true;
 }
 
