@@ -78,7 +78,7 @@ DisplayRequest displayRequest(const CommandLine& command)
 
 } // namespace
 
-int runApplication(int argc, char* argv[], const std::function<void(WindowInstances&)>& prepare)
+int runApplication(int argc, char* argv[])
 {
     loadTranslation();
     const CommandLine command =
@@ -118,8 +118,6 @@ int runApplication(int argc, char* argv[], const std::function<void(WindowInstan
     askForKeyRepeatsWithoutReleases();
     installAccessibleWindows();
     WindowInstances windows(reportRunTimeFailure);
-    if (prepare)
-        prepare(windows);
     windows.showForm1();
     return QApplication::exec();
 }

@@ -108,10 +108,12 @@ QAccessibleInterface* accessibleWindow(const QString&, QObject* object)
     return nullptr;
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // The result, as the result window shows it, told to a screen reader once
-// the window is active, or after kLongestWait.
+// the window is active, or after kLongestWait. Qt tells announcements from
+// 6.8 on; the class is the same in every release, as moc reads it.
 class ResultAnnouncement : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr std::chrono::milliseconds kLongestWait{1000};
     static inline const QString kName = QStringLiteral("resultAnnouncement");
@@ -131,9 +133,13 @@ public:
         const QString result =
             QStringList{form2_.Label1->text(), form2_.Label2->text(), form2_.Label3->text()}.join(
                 QLatin1Char(' '));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         QAccessibleAnnouncementEvent announcement(&form2_, result);
         announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
         QAccessible::updateAccessibility(&announcement);
+#else
+        Q_UNUSED(result);
+#endif
         deleteLater();
         form2_.removeEventFilter(this);
     }
@@ -151,7 +157,6 @@ private:
     Form2& form2_;
     bool sent_ = false;
 };
-#endif
 
 } // namespace
 
@@ -178,3 +183,5 @@ void announceResult(Form2& form2)
 }
 
 } // namespace traven
+
+#include "accessiblewindows.moc"

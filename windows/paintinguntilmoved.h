@@ -21,6 +21,8 @@ namespace traven {
 // (a move to where the window stands), painting goes on after the longest
 // hold.
 class PaintingUntilMoved : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr std::chrono::milliseconds kLongestHold{50};
 
