@@ -78,6 +78,8 @@ TEST_PACKAGES = $(BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) $(PACKAGING_PACKAGES)
 BENCH_BUILD_PACKAGES := $(BUILD_PACKAGES) libbenchmark-dev libxtst-dev
 BENCH_PACKAGES := $(BENCH_BUILD_PACKAGES) $(DESKTOP_TEST_PACKAGES) picom xfwm4 xfconf mutter \
 	kwin-x11 kwin-style-breeze $(SCREEN_READER_PACKAGES)
+# The layout check: the clang-format that .clang-format is written for.
+FORMAT_PACKAGES := clang-format
 # The fuzz targets: clang, with libFuzzer's runtime and the sanitizers'.
 FUZZ_PACKAGES := $(BUILD_PACKAGES) clang libclang-rt-dev
 # The game for Windows: mingw-w64's cross compilers, what fetches and builds
@@ -92,7 +94,7 @@ HARNESS := PYTHONPATH=$(CURDIR)/tests/e2e PYTHONDONTWRITEBYTECODE=1
 
 .PHONY: all build run check test test-install test-desktops package dist install uninstall screenshot \
 	windows test-windows \
-	bench bench-build mutate fuzz clean format print-test-packages print-ci-packages print-cross-test-packages \
+	bench bench-build mutate fuzz clean format format-check print-test-packages print-ci-packages print-cross-test-packages \
 	print-cross-e2e-packages icons
 
 all: build
@@ -224,7 +226,7 @@ icons: $(BUILD_DIR)/build.ninja
 # Every package that the targets above install, for CI to install at once.
 print-ci-packages:
 	@echo $(TEST_PACKAGES) $(DESKTOP_MATRIX_PACKAGES) $(PACKAGING_PACKAGES) $(FUZZ_PACKAGES) \
-		$(BENCH_BUILD_PACKAGES) $(WINDOWS_TEST_PACKAGES)
+		$(BENCH_BUILD_PACKAGES) $(WINDOWS_TEST_PACKAGES) $(FORMAT_PACKAGES)
 
 # The game for Windows, cross-built against a Qt for Windows that
 # scripts/build-qt-windows.sh builds once from Debian's source and keeps in
@@ -255,4 +257,11 @@ clean:
 		$(WINDOWS_DIR)
 
 format:
-	clang-format -i $$(git ls-files '*.cpp' '*.h')
+	@scripts/install-deps.sh $(FORMAT_PACKAGES)
+	clang-format -i $$(git ls-files '*.cpp' '*.h' '*.c')
+
+# Fails, naming the lines, where a C or C++ file's layout is not
+# clang-format's.
+format-check:
+	@scripts/install-deps.sh $(FORMAT_PACKAGES)
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h' '*.c')

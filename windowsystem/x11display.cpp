@@ -40,12 +40,12 @@ const Atoms& atoms(xcb_connection_t* connection)
 {
     static const Atoms interned = [connection] {
         Atom Atoms::*const members[] = {
-            &Atoms::netSupported,    &Atoms::netSupportingWmCheck, &Atoms::netWmName,
-            &Atoms::utf8String,      &Atoms::netFrameExtents,      &Atoms::netRequestFrameExtents,
+            &Atoms::netSupported, &Atoms::netSupportingWmCheck, &Atoms::netWmName,
+            &Atoms::utf8String,   &Atoms::netFrameExtents,      &Atoms::netRequestFrameExtents,
         };
         const char* const names[] = {
-            "_NET_SUPPORTED",     "_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME",
-            "UTF8_STRING",        "_NET_FRAME_EXTENTS",       "_NET_REQUEST_FRAME_EXTENTS",
+            "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME",
+            "UTF8_STRING",    "_NET_FRAME_EXTENTS",       "_NET_REQUEST_FRAME_EXTENTS",
         };
         // Every request first, then every answer: one round trip for all.
         xcb_intern_atom_cookie_t cookies[std::size(names)];
@@ -102,8 +102,8 @@ QByteArray property(Display* display, Window window, Atom name, Atom type)
 // Whether the window manager lists the atom in _NET_SUPPORTED.
 bool windowManagerSupports(const QtConnection& x11, Atom wanted)
 {
-    const QByteArray supported = property(x11.display, DefaultRootWindow(x11.display),
-                                          x11.atoms.netSupported, XA_ATOM);
+    const QByteArray supported =
+        property(x11.display, DefaultRootWindow(x11.display), x11.atoms.netSupported, XA_ATOM);
     for (qsizetype at = 0; at + qsizetype(sizeof(Atom)) <= supported.size(); at += sizeof(Atom)) {
         Atom atom = 0;
         std::memcpy(&atom, supported.constData() + at, sizeof atom);
@@ -115,8 +115,7 @@ bool windowManagerSupports(const QtConnection& x11, Atom wanted)
 
 QMargins frameExtents(const QtConnection& x11, Window window)
 {
-    const QByteArray value =
-        property(x11.display, window, x11.atoms.netFrameExtents, XA_CARDINAL);
+    const QByteArray value = property(x11.display, window, x11.atoms.netFrameExtents, XA_CARDINAL);
     if (value.size() != 4 * sizeof(long))
         return {};
     long extents[4] = {};
