@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 """The translations in the tree are whole and in step with the sources: run
-as check_translations.py LUPDATE TS_FILE... -- SOURCE..., it gathers the
-texts of the sources into a copy of each .ts with Qt's lupdate, as the
-update_translations target does, and fails on a text that has no finished
+as check_translations.py LUPDATE TS_FILE... -- FOLDER..., it gathers the
+texts of every source in the folders into a copy of each .ts with Qt's
+lupdate, as the update_translations target does, and fails on a text that has no finished
 translation there, one that the sources no longer have, or a translation
 whose %1 placeholders differ from its source's, or that breaks a line of one
 line, or ends with a line break where its source does not, or the reverse.
