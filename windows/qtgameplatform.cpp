@@ -9,6 +9,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "frameplacement.h"
+#include "gamelog.h"
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,8 @@
 #include <utility>
 
 namespace traven {
+
+Q_LOGGING_CATEGORY(gameLog, "traven.game", QtWarningMsg)
 
 namespace {
 
@@ -161,7 +164,17 @@ bool QtGamePlatform::commitMove()
         return false;
     const PendingMove move = *std::exchange(pendingMove_, std::nullopt);
     jumped_ = true;
-    windowSystem_->moveFrameTo(form1_, placedOnMonitor(move.offset, move.frame));
+    const QPoint corner = placedOnMonitor(move.offset, move.frame);
+    const QScreen& monitor = primaryMonitor();
+    qCDebug(gameLog).nospace()
+        << "jump: asked " << move.offset.x() << ", " << move.offset.y()
+        << " from the corner of the primary screen " << monitor.name() << " "
+        << monitor.geometry() << ", available " << monitor.availableGeometry()
+        << "; frame " << move.frame.left() << ", " << move.frame.top() << ", "
+        << move.frame.right() << ", " << move.frame.bottom()
+        << " (left, top, right, bottom); the frame's corner to " << corner.x() << ", "
+        << corner.y() << " (logical pixels)";
+    windowSystem_->moveFrameTo(form1_, corner);
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include "labwctheme.h"
 
+#include "windowsystemlog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -122,9 +124,13 @@ QByteArray readFirst(const QStringList& paths)
 {
     for (const QString& path : paths) {
         PlaceRead read = readPlace(path);
-        if (read.found)
+        if (read.found) {
+            qCDebug(windowSystemLog) << "labwc's file read:" << path << read.text.size()
+                                     << "bytes";
             return read.text;
+        }
     }
+    qCDebug(windowSystemLog) << "labwc's file is at none of" << paths;
     return {};
 }
 
@@ -206,6 +212,13 @@ LabwcTheme readLabwcTheme(const LabwcPlaces& places)
         readLabwcThemerc(readFirst(paths), theme);
     }
     readLabwcThemerc(readFirst(inConfig("themerc-override")), theme);
+    qCDebug(windowSystemLog).nospace()
+        << "labwc's theme " << (theme.name.isEmpty() ? QStringLiteral("(built in)") : theme.name)
+        << ": border.width " << theme.borderWidth << ", window.button.height "
+        << theme.buttonHeight << ", window.titlebar.padding.height "
+        << theme.titlebarPaddingHeight << ", title fonts " << theme.activeWindowFont.family << ' '
+        << theme.activeWindowFont.points << " and " << theme.inactiveWindowFont.family << ' '
+        << theme.inactiveWindowFont.points;
     return theme;
 }
 

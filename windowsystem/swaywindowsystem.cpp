@@ -5,6 +5,7 @@
 #include "swaywindowsystem.h"
 
 #include "swayconnection.h"
+#include "windowsystemlog.h"
 #include "x11display.h"
 
 namespace traven {
@@ -22,10 +23,13 @@ SwayWindowSystem::SwayWindowSystem(std::unique_ptr<WindowSystem> x11,
 {
     answerDeadline_.setSingleShot(true);
     answerDeadline_.setInterval(kAnswerDeadlineMs);
-    QObject::connect(&answerDeadline_, &QTimer::timeout, &answerDeadline_, [this] { turnToX11(); });
+    QObject::connect(&answerDeadline_, &QTimer::timeout, &answerDeadline_, [this] {
+        turnToX11("sway did not answer the move within its deadline");
+    });
     QObject::connect(sway_.get(), &SwayConnection::moveAnswered, sway_.get(),
                      [this](bool moved) { answered(moved); });
-    QObject::connect(sway_.get(), &SwayConnection::closed, sway_.get(), [this] { turnToX11(); });
+    QObject::connect(sway_.get(), &SwayConnection::closed, sway_.get(),
+                     [this] { turnToX11("sway's socket closed"); });
 }
 
 SwayWindowSystem::~SwayWindowSystem() = default;
@@ -71,16 +75,19 @@ void SwayWindowSystem::answered(bool moved)
     if (mover_ != Mover::NotKnownYet)
         return;
     answerDeadline_.stop();
-    if (moved)
+    if (moved) {
         mover_ = Mover::Sway;
-    else
-        turnToX11();
+        qCDebug(windowSystemLog) << "sway moved the window: sway moves it from now on";
+    } else {
+        turnToX11("sway answered that it did not move the window");
+    }
 }
 
-void SwayWindowSystem::turnToX11()
+void SwayWindowSystem::turnToX11(const char* why)
 {
     if (mover_ == Mover::X11)
         return;
+    qCDebug(windowSystemLog).nospace() << why << ": X11's requests move the window from now on";
     mover_ = Mover::X11;
     answerDeadline_.stop();
     if (lastMoved_)

@@ -37,7 +37,7 @@ public:
 private:
     enum class Mover { NotKnownYet, Sway, X11 };
     void answered(bool moved);
-    void turnToX11();
+    void turnToX11(const char* why);
 
     std::unique_ptr<WindowSystem> x11_;
     std::unique_ptr<SwayConnection> sway_;

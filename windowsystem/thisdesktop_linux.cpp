@@ -13,6 +13,7 @@
 #include "wayfirewindowsystem.h"
 #include "x11display.h"
 #include "x11windowsystems.h"
+#include "windowsystemlog.h"
 
 #include <QGuiApplication>
 
@@ -25,10 +26,14 @@ std::unique_ptr<WindowSystem> x11WindowSystem(const DesktopTraits& traits)
     case MoveRequest::QtOwn:
         break;
     case MoveRequest::FrameCorner:
+        qCDebug(windowSystemLog) << "moves: X11 requests for the frame's corner, as the "
+                                    "window's gravity asks";
         return std::make_unique<FrameCornerWindowSystem>();
     case MoveRequest::ClientPlace:
+        qCDebug(windowSystemLog) << "moves: X11 requests for the client's place, past the frame";
         return std::make_unique<ClientPlaceWindowSystem>(traits.untoldFrame);
     }
+    qCDebug(windowSystemLog) << "moves: Qt's own requests";
     return std::make_unique<QtWindowSystem>();
 }
 
@@ -37,21 +42,46 @@ std::unique_ptr<WindowSystem> x11WindowSystem(const DesktopTraits& traits)
 std::unique_ptr<WindowSystem> windowSystemOfThisDesktop()
 {
     const QByteArray swaySocket = qgetenv("SWAYSOCK");
-    DesktopTraits traits = recogniseDesktop(QGuiApplication::platformName(), windowManagerName(),
-                                            qgetenv("XDG_CURRENT_DESKTOP"), swaySocket);
+    const QString windowManager = windowManagerName();
+    const QByteArray currentDesktop = qgetenv("XDG_CURRENT_DESKTOP");
+    DesktopTraits traits = recogniseDesktop(QGuiApplication::platformName(), windowManager,
+                                            currentDesktop, swaySocket);
+    qCDebug(windowSystemLog).nospace()
+        << "desktop: Qt's platform " << QGuiApplication::platformName()
+        << ", the X11 window manager " << windowManager << ", XDG_CURRENT_DESKTOP "
+        << currentDesktop << ", SWAYSOCK " << swaySocket;
+    qCDebug(windowSystemLog).nospace()
+        << "recognised: "
+        << (traits.isWayfire         ? "wayfire"
+            : traits.drawsLabwcFrame ? "labwc, whose frame its theme sets"
+            : traits.request == MoveRequest::ClientPlace
+                ? "a window manager that places the client where a window asks"
+            : traits.request == MoveRequest::FrameCorner
+                ? "a window manager that places the frame as the window's gravity asks"
+                : "no X11 window manager")
+        << (traits.asksSway ? ", with sway's socket" : "");
     if (traits.drawsLabwcFrame) {
         const LabwcTheme theme = readLabwcTheme(labwcPlaces());
         traits.untoldFrame = labwcFrame(theme, labwcFontHeight);
     }
     if (traits.isWayfire) {
         const QString socket = qEnvironmentVariable("WAYFIRE_SOCKET");
+        if (socket.isEmpty())
+            qCDebug(windowSystemLog) << "moves: none, wayfire moves a window only when its "
+                                        "socket asks, and WAYFIRE_SOCKET is not set";
         return std::make_unique<WayfireWindowSystem>(
             socket.isEmpty() ? nullptr : WayfireConnection::open(socket));
     }
     std::unique_ptr<WindowSystem> x11 = x11WindowSystem(traits);
     if (traits.asksSway) {
-        if (std::unique_ptr<SwayConnection> sway = SwayConnection::open(swaySocket))
+        if (std::unique_ptr<SwayConnection> sway = SwayConnection::open(swaySocket)) {
+            qCDebug(windowSystemLog) << "moves: sway's socket" << swaySocket
+                                     << "while sway answers that it moved the window, "
+                                        "X11's requests once it does not";
             return std::make_unique<SwayWindowSystem>(std::move(x11), std::move(sway));
+        }
+        qCDebug(windowSystemLog) << "sway's socket" << swaySocket
+                                 << "could not be reached: X11's requests only";
     }
     return x11;
 }

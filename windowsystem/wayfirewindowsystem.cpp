@@ -5,6 +5,7 @@
 #include "wayfirewindowsystem.h"
 
 #include "wayfireconnection.h"
+#include "windowsystemlog.h"
 #include "x11display.h"
 
 #include <QCoreApplication>
@@ -34,8 +35,9 @@ QMargins WayfireWindowSystem::frameMargins(const QWidget& window) const
     // In the window's logical pixels, rounded out.
     const qreal scale = window.devicePixelRatioF();
     const auto out = [scale](int pixels) { return int(std::ceil(pixels / scale)); };
-    return {out(client.left() - frame.left()), out(client.top() - frame.top()),
-            out(frame.right() - client.right()), out(frame.bottom() - client.bottom())};
+    return toldFrame({out(client.left() - frame.left()), out(client.top() - frame.top()),
+                      out(frame.right() - client.right()), out(frame.bottom() - client.bottom())},
+                     "wayfire's view: its geometry less its base-geometry, in logical pixels");
 }
 
 void WayfireWindowSystem::moveFrameTo(QWidget& window, QPoint corner)
@@ -44,9 +46,12 @@ void WayfireWindowSystem::moveFrameTo(QWidget& window, QPoint corner)
         return;
     const std::optional<WayfireView> view =
         socket_->view(QCoreApplication::applicationPid(), window.windowTitle());
-    if (view)
-        socket_->configureView(view->id,
-                               QRect(inDisplayPixels(corner, window), view->frame.size()));
+    if (!view) {
+        qCDebug(windowSystemLog) << "wayfire lists no view of this process titled"
+                                 << window.windowTitle() << ": no move";
+        return;
+    }
+    socket_->configureView(view->id, QRect(inDisplayPixels(corner, window), view->frame.size()));
 }
 
 } // namespace traven

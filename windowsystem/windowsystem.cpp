@@ -4,6 +4,8 @@
 
 #include "windowsystem.h"
 
+#include "windowsystemlog.h"
+
 #include <QWidget>
 #include <QWindow>
 
@@ -11,13 +13,28 @@
 
 namespace traven {
 
+Q_LOGGING_CATEGORY(windowSystemLog, "traven.windowsystem", QtWarningMsg)
+
 QMargins WindowSystem::frameMargins(const QWidget& window) const
 {
     // Read from the window system each time: a widget's own copy is renewed
     // only when the window moves, and a window manager that decorates the
     // window after it first appears (fluxbox) would leave it empty.
     const QWindow* handle = window.windowHandle();
-    return handle == nullptr ? QMargins() : handle->frameMargins();
+    return toldFrame(handle == nullptr ? QMargins() : handle->frameMargins(),
+                     "Qt, which reads the window manager's, in logical pixels");
+}
+
+QMargins WindowSystem::toldFrame(QMargins frame, const char* source) const
+{
+    if (frame != lastToldFrame_ || qstrcmp(source, lastFrameSource_) != 0) {
+        qCDebug(windowSystemLog).nospace()
+            << "frame " << frame.left() << ", " << frame.top() << ", " << frame.right() << ", "
+            << frame.bottom() << " (left, top, right, bottom) from " << source;
+        lastToldFrame_ = frame;
+        lastFrameSource_ = source;
+    }
+    return frame;
 }
 
 QMargins WindowSystem::frameBeforeShowing(const QWidget&) const

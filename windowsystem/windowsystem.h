@@ -41,6 +41,14 @@ public:
     virtual void moveFrameTo(QWidget& window, QPoint corner) = 0;
     // Raises a shown window and gives it the focus; through Qt, by default.
     virtual void bringToFront(QWidget& window);
+
+protected:
+    // The frame, as it came from source; the diagnostics tell each new one.
+    QMargins toldFrame(QMargins frame, const char* source) const;
+
+private:
+    mutable QMargins lastToldFrame_;
+    mutable const char* lastFrameSource_ = nullptr;
 };
 
 // A frame in the display's pixels in the window's logical pixels, rounded

@@ -4,6 +4,8 @@
 
 #include "x11display.h"
 
+#include "windowsystemlog.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -181,8 +183,13 @@ QMargins reportedFrame(unsigned long window)
 QMargins requestedFrame(unsigned long window, int waitMs)
 {
     const std::optional<QtConnection> x11 = qtConnection();
-    if (!x11 || !windowManagerSupports(*x11, x11->atoms.netRequestFrameExtents))
+    if (!x11)
         return {};
+    if (!windowManagerSupports(*x11, x11->atoms.netRequestFrameExtents)) {
+        qCDebug(windowSystemLog) << "the window manager tells no frame before a window shows: "
+                                    "_NET_REQUEST_FRAME_EXTENTS is not in its _NET_SUPPORTED";
+        return {};
+    }
     XEvent request{};
     request.xclient.type = ClientMessage;
     request.xclient.window = window;
@@ -200,6 +207,15 @@ QMargins requestedFrame(unsigned long window, int waitMs)
         QThread::msleep(1);
         frame = frameExtents(*x11, window);
     }
+    if (frame.isNull())
+        qCDebug(windowSystemLog) << "the window manager told no frame within" << waitMs
+                                 << "ms of _NET_REQUEST_FRAME_EXTENTS";
+    else
+        qCDebug(windowSystemLog).nospace()
+            << "the window manager told the frame before the window shows, in display pixels: "
+            << frame.left() << ", " << frame.top() << ", " << frame.right() << ", "
+            << frame.bottom() << " (left, top, right, bottom), after "
+            << waitMs - deadline.remainingTime() << " ms";
     return frame;
 }
 

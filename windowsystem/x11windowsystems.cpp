@@ -42,10 +42,10 @@ void FrameCornerWindowSystem::moveFrameTo(QWidget& window, QPoint corner)
 QMargins ClientPlaceWindowSystem::frameInDisplayPixels(const QWidget& window) const
 {
     if (const QMargins reported = reportedFrame(window.winId()); !reported.isNull())
-        return reported;
+        return toldFrame(reported, "the window manager's _NET_FRAME_EXTENTS, in display pixels");
     if (const QMargins drawn = reparentingFrame(window.winId()); !drawn.isNull())
-        return drawn;
-    return untoldFrame_;
+        return toldFrame(drawn, "the window manager's frame window, in display pixels");
+    return toldFrame(untoldFrame_, "what the desktop draws without telling X, in display pixels");
 }
 
 QMargins ClientPlaceWindowSystem::frameMargins(const QWidget& window) const

@@ -5,6 +5,7 @@
 """The main window on a real X server with a window manager, played with real
 pointer clicks and key presses, and read back through the accessibility bus."""
 
+import re
 import time
 import unittest
 
@@ -217,3 +218,45 @@ class MainWindowOnTheDesktop(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class DiagnosticsWhenAsked(unittest.TestCase):
+    """What the game tells of the desktop and of its jumps when a player
+    turns its logging categories on, for a bug report."""
+
+    def test_tells_the_desktop_the_way_it_moves_each_jump_and_the_frame(self):
+        # With the screen reader's view, as a click that a busy desktop did
+        # not pass on is clicked again once the count shows it missed.
+        desktop = enter_desktop(self, accessibility=True)
+        game = desktop.start_game(faketime="+0 x0.1", env={"QT_LOGGING_RULES": "traven.*=true"})
+        clicks = 3
+        for _ in range(clicks):
+            game.click_button()
+        lines = game.output().splitlines()
+        self.assertEqual([line for line in lines if not line.startswith("traven.")], [],
+                         "only the game's categories speak")
+
+        def told(pattern):
+            return [line for line in lines if re.match(pattern, line)]
+        self.assertTrue(told(r'traven\.windowsystem: desktop: Qt\'s platform "xcb", '
+                             r'the X11 window manager "[^"]+", XDG_CURRENT_DESKTOP'), lines)
+        self.assertTrue(told(r"traven\.windowsystem: recognised: \w"), lines)
+        self.assertTrue(told(r"traven\.windowsystem: moves: \w"), lines)
+        self.assertTrue(told(r"traven\.windowsystem: frame \d+, \d+, \d+, \d+ "
+                             r"\(left, top, right, bottom\) from \w"), lines)
+        jumps = told(r"traven\.game: jump: asked -?\d+, -?\d+ from the corner of the primary "
+                     r"screen .*; frame \d+, \d+, \d+, \d+ .*; the frame's corner to "
+                     r"-?\d+, -?\d+")
+        self.assertEqual(len(jumps), clicks, lines)
+        compositor = desktop.kind.compositor
+        if compositor == "labwc":
+            self.assertTrue(told(r"traven\.windowsystem: labwc's theme .*: border\.width \d+"),
+                            lines)
+            self.assertTrue(told(r"traven\.windowsystem: frame .* from what the desktop draws "
+                                 r"without telling X"), lines)
+            for name, _ in desktop.kind.home_files:  # the user's own files, read
+                self.assertTrue(told(r"traven\.windowsystem: labwc's file read: .*"
+                                     + re.escape(name)), lines)
+        if compositor == "sway":
+            self.assertTrue(told(r"traven\.windowsystem: moves: sway's socket"), lines)
+            self.assertTrue(told(r"traven\.windowsystem: sway moved the window"), lines)
