@@ -166,14 +166,14 @@ bool QtGamePlatform::commitMove()
     jumped_ = true;
     const QPoint corner = placedOnMonitor(move.offset, move.frame);
     const QScreen& monitor = primaryMonitor();
-    qCDebug(gameLog).nospace()
-        << "jump: asked " << move.offset.x() << ", " << move.offset.y()
-        << " from the corner of the primary screen " << monitor.name() << " "
-        << monitor.geometry() << ", available " << monitor.availableGeometry()
-        << "; frame " << move.frame.left() << ", " << move.frame.top() << ", "
-        << move.frame.right() << ", " << move.frame.bottom()
-        << " (left, top, right, bottom); the frame's corner to " << corner.x() << ", "
-        << corner.y() << " (logical pixels)";
+    qCDebug(gameLog).nospace() << "jump: asked " << move.offset.x() << ", " << move.offset.y()
+                               << " from the corner of the primary screen " << monitor.name() << " "
+                               << monitor.geometry() << ", available "
+                               << monitor.availableGeometry() << "; frame " << move.frame.left()
+                               << ", " << move.frame.top() << ", " << move.frame.right() << ", "
+                               << move.frame.bottom()
+                               << " (left, top, right, bottom); the frame's corner to "
+                               << corner.x() << ", " << corner.y() << " (logical pixels)";
     windowSystem_->moveFrameTo(form1_, corner);
     return true;
 }

@@ -125,8 +125,7 @@ QByteArray readFirst(const QStringList& paths)
     for (const QString& path : paths) {
         PlaceRead read = readPlace(path);
         if (read.found) {
-            qCDebug(windowSystemLog) << "labwc's file read:" << path << read.text.size()
-                                     << "bytes";
+            qCDebug(windowSystemLog) << "labwc's file read:" << path << read.text.size() << "bytes";
             return read.text;
         }
     }
@@ -214,11 +213,10 @@ LabwcTheme readLabwcTheme(const LabwcPlaces& places)
     readLabwcThemerc(readFirst(inConfig("themerc-override")), theme);
     qCDebug(windowSystemLog).nospace()
         << "labwc's theme " << (theme.name.isEmpty() ? QStringLiteral("(built in)") : theme.name)
-        << ": border.width " << theme.borderWidth << ", window.button.height "
-        << theme.buttonHeight << ", window.titlebar.padding.height "
-        << theme.titlebarPaddingHeight << ", title fonts " << theme.activeWindowFont.family << ' '
-        << theme.activeWindowFont.points << " and " << theme.inactiveWindowFont.family << ' '
-        << theme.inactiveWindowFont.points;
+        << ": border.width " << theme.borderWidth << ", window.button.height " << theme.buttonHeight
+        << ", window.titlebar.padding.height " << theme.titlebarPaddingHeight << ", title fonts "
+        << theme.activeWindowFont.family << ' ' << theme.activeWindowFont.points << " and "
+        << theme.inactiveWindowFont.family << ' ' << theme.inactiveWindowFont.points;
     return theme;
 }
 

@@ -23,9 +23,8 @@ SwayWindowSystem::SwayWindowSystem(std::unique_ptr<WindowSystem> x11,
 {
     answerDeadline_.setSingleShot(true);
     answerDeadline_.setInterval(kAnswerDeadlineMs);
-    QObject::connect(&answerDeadline_, &QTimer::timeout, &answerDeadline_, [this] {
-        turnToX11("sway did not answer the move within its deadline");
-    });
+    QObject::connect(&answerDeadline_, &QTimer::timeout, &answerDeadline_,
+                     [this] { turnToX11("sway did not answer the move within its deadline"); });
     QObject::connect(sway_.get(), &SwayConnection::moveAnswered, sway_.get(),
                      [this](bool moved) { answered(moved); });
     QObject::connect(sway_.get(), &SwayConnection::closed, sway_.get(),

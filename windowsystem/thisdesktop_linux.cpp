@@ -11,9 +11,9 @@
 #include "swaywindowsystem.h"
 #include "wayfireconnection.h"
 #include "wayfirewindowsystem.h"
+#include "windowsystemlog.h"
 #include "x11display.h"
 #include "x11windowsystems.h"
-#include "windowsystemlog.h"
 
 #include <QGuiApplication>
 

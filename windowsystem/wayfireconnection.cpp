@@ -4,10 +4,11 @@
 
 #include "wayfireconnection.h"
 
-#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtEndian>
+
+#include <utility>
 
 namespace traven {
 namespace {
@@ -40,93 +41,149 @@ QByteArray wayfireMessage(const QJsonObject& message)
     return framed + text;
 }
 
+std::optional<WayfireView> wayfireViewOf(const QJsonObject& view, qint64 pid, const QString& title)
+{
+    if (view.value(QLatin1String("pid")).toInteger() != pid ||
+        view.value(QLatin1String("title")).toString() != title ||
+        !view.value(QLatin1String("mapped")).toBool())
+        return std::nullopt;
+    const WayfireView found{view.value(QLatin1String("id")).toInteger(),
+                            rectOf(view.value(QLatin1String("geometry"))),
+                            rectOf(view.value(QLatin1String("base-geometry")))};
+    if (!found.frame.isValid() || !found.client.isValid())
+        return std::nullopt;
+    return found;
+}
+
 std::optional<WayfireView> findWayfireView(const QByteArray& listReply, qint64 pid,
                                            const QString& title)
 {
-    const QJsonArray views = QJsonDocument::fromJson(listReply).array();
-    for (const QJsonValue& value : views) {
-        const QJsonObject view = value.toObject();
-        if (view.value(QLatin1String("pid")).toInteger() != pid ||
-            view.value(QLatin1String("title")).toString() != title ||
-            !view.value(QLatin1String("mapped")).toBool())
-            continue;
-        const WayfireView found{view.value(QLatin1String("id")).toInteger(),
-                                rectOf(view.value(QLatin1String("geometry"))),
-                                rectOf(view.value(QLatin1String("base-geometry")))};
-        if (found.frame.isValid() && found.client.isValid())
+    for (const QJsonValue& value : QJsonDocument::fromJson(listReply).array()) {
+        if (const std::optional<WayfireView> found = wayfireViewOf(value.toObject(), pid, title))
             return found;
     }
     return std::nullopt;
 }
 
+WayfireConnection::WayfireConnection()
+{
+    answerDeadline_.setSingleShot(true);
+    answerDeadline_.setInterval(kAnswerMs);
+    connect(&answerDeadline_, &QTimer::timeout, this, &WayfireConnection::drop);
+    connect(&socket_, &QLocalSocket::connected, this,
+            [this] { socket_.write(std::exchange(unsent_, {})); });
+    connect(&socket_, &QLocalSocket::readyRead, this, &WayfireConnection::readMessages);
+    connect(&socket_, &QLocalSocket::disconnected, this, &WayfireConnection::drop);
+    connect(&socket_, &QLocalSocket::errorOccurred, this, &WayfireConnection::drop);
+}
+
 std::unique_ptr<WayfireConnection> WayfireConnection::open(const QString& path)
 {
-    auto connection = std::make_unique<WayfireConnection>();
+    std::unique_ptr<WayfireConnection> connection(new WayfireConnection);
+    // A local socket's listener takes the connection at once, or refuses it.
     connection->socket_.connectToServer(path);
-    if (!connection->socket_.waitForConnected(kAnswerMs))
+    if (connection->socket_.state() == QLocalSocket::UnconnectedState)
         return nullptr;
     return connection;
 }
 
-std::optional<WayfireView> WayfireConnection::view(qint64 pid, const QString& title)
+void WayfireConnection::watchViews()
 {
-    const std::optional<QByteArray> reply =
-        call(QStringLiteral("window-rules/list-views"), QJsonObject());
-    return reply ? findWayfireView(*reply, pid, title) : std::nullopt;
+    send(Request::Watch, QStringLiteral("window-rules/events/watch"), QJsonObject());
 }
 
-bool WayfireConnection::configureView(qint64 id, const QRect& frame)
+void WayfireConnection::listViews()
 {
-    const std::optional<QByteArray> reply =
-        call(QStringLiteral("window-rules/configure-view"),
-             {{QStringLiteral("id"), id}, {QStringLiteral("geometry"), boxOf(frame)}});
-    return reply && QJsonDocument::fromJson(*reply).object().value(QLatin1String("result")) ==
-                        QLatin1String("ok");
+    send(Request::List, QStringLiteral("window-rules/list-views"), QJsonObject());
 }
 
-std::optional<QByteArray> WayfireConnection::call(const QString& method, const QJsonObject& data)
+void WayfireConnection::configureView(qint64 id, const QRect& frame)
 {
-    if (!isOpen())
-        return std::nullopt;
-    socket_.write(
-        wayfireMessage({{QStringLiteral("method"), method}, {QStringLiteral("data"), data}}));
-    const QDeadlineTimer deadline(kAnswerMs);
-    const auto waitFor = [this, &deadline](qint64 bytes) {
-        while (socket_.bytesAvailable() < bytes) {
-            if (deadline.hasExpired() || !socket_.waitForReadyRead(int(deadline.remainingTime())))
-                return false;
-        }
-        return true;
-    };
-    // A local socket takes a request whole at once; one that does not is
-    // given the time of an answer.
-    while (socket_.bytesToWrite() > 0) {
-        if (deadline.hasExpired() || !socket_.waitForBytesWritten(int(deadline.remainingTime()))) {
+    send(Request::Configure, QStringLiteral("window-rules/configure-view"),
+         {{QStringLiteral("id"), id}, {QStringLiteral("geometry"), boxOf(frame)}});
+}
+
+void WayfireConnection::send(Request request, const QString& method, const QJsonObject& data)
+{
+    if (!open_)
+        return;
+    // Written as the socket can take it, from the event loop: a local socket
+    // takes a request whole at once. One still connecting has it once it is
+    // connected.
+    const QByteArray message =
+        wayfireMessage({{QStringLiteral("method"), method}, {QStringLiteral("data"), data}});
+    if (socket_.state() == QLocalSocket::ConnectedState)
+        socket_.write(message);
+    else
+        unsent_ += message;
+    unanswered_.push_back(request);
+    if (!answerDeadline_.isActive())
+        answerDeadline_.start();
+}
+
+void WayfireConnection::readMessages()
+{
+    received_ += socket_.readAll();
+    while (open_ && received_.size() >= 4) {
+        const quint32 length = qFromLittleEndian<quint32>(received_.constData());
+        if (length > kLargestAnswer) {
             drop();
-            return std::nullopt;
+            return;
+        }
+        if (received_.size() < 4 + qsizetype(length))
+            return;
+        const QByteArray text = received_.mid(4, length);
+        received_.remove(0, 4 + qsizetype(length));
+        if (!take(text)) {
+            drop();
+            return;
         }
     }
-    if (!waitFor(4)) {
-        drop();
-        return std::nullopt;
+}
+
+// One whole message: an event, or the answer to the oldest request; false
+// where it is neither.
+bool WayfireConnection::take(const QByteArray& text)
+{
+    const QJsonDocument message = QJsonDocument::fromJson(text);
+    if (message.isObject() && message.object().contains(QLatin1String("event"))) {
+        const QJsonValue view = message.object().value(QLatin1String("view"));
+        if (view.isObject())
+            emit viewChanged(view.toObject());
+        return true;
     }
-    const QByteArray header = socket_.read(4);
-    const quint32 length = qFromLittleEndian<quint32>(header.constData());
-    if (length > kLargestAnswer || !waitFor(length)) {
-        drop();
-        return std::nullopt;
+    if ((!message.isObject() && !message.isArray()) || unanswered_.empty())
+        return false;
+    const Request request = unanswered_.front();
+    unanswered_.pop_front();
+    if (unanswered_.empty())
+        answerDeadline_.stop();
+    else
+        answerDeadline_.start();
+    const bool ok = message.object().value(QLatin1String("result")) == QLatin1String("ok");
+    switch (request) {
+    case Request::Watch:
+        emit watchAnswered(ok);
+        break;
+    case Request::List:
+        emit viewsListed(message.array());
+        break;
+    case Request::Configure:
+        emit configured(ok);
+        break;
     }
-    const QByteArray answer = socket_.read(length);
-    if (!QJsonDocument::fromJson(answer).isObject() && !QJsonDocument::fromJson(answer).isArray()) {
-        drop();
-        return std::nullopt;
-    }
-    return answer;
+    return true;
 }
 
 void WayfireConnection::drop()
 {
+    if (!open_)
+        return;
+    open_ = false;
+    answerDeadline_.stop();
+    unanswered_.clear();
     socket_.abort();
+    emit closed();
 }
 
 } // namespace traven

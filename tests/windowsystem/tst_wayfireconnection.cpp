@@ -3,27 +3,29 @@
 // SPDX-License-Identifier: MIT
 
 #include "wayfireconnection.h"
+#include "wayfirewindowsystem.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
-#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 #include <QtEndian>
 
-#include <ctime>
-
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 using namespace traven;
-
-Q_DECLARE_METATYPE(std::optional<traven::WayfireView>)
 
 class TestWayfireConnection : public QObject {
     Q_OBJECT
@@ -32,7 +34,10 @@ private slots:
     void aMessageIsItsLengthThenItsText();
     void theGamesViewIsTheMappedOneOfItsProcessAndTitle_data();
     void theGamesViewIsTheMappedOneOfItsProcessAndTitle();
-    void aViewIsFoundAndConfiguredOverTheSocket();
+    void eachJumpIsOneRequestAndNoneWaitsForWayfire();
+    void aJumpBeforeTheViewIsKnownWaitsForWayfiresEvent();
+    void withoutEventsTheViewsAreListedAgainAfterEachMove();
+    void theLongestAnswerIsTaken();
     void aPeerThatBreaksTheProtocolIsDropped_data();
     void aPeerThatBreaksTheProtocolIsDropped();
 };
@@ -56,14 +61,33 @@ const char* kListOfOne =
          "geometry": {"x": 100, "y": 50, "width": 131, "height": 150},
          "base-geometry": {"x": 104, "y": 84, "width": 123, "height": 112}}])";
 
-// A socket at a path of a scratch folder, answering each message it reads
-// with the next of the answers given, as they are (where firstPiece is
-// given, that many bytes of each, then the rest a moment later); it reads
-// requests until the peer goes.
+// The game's own view, as wayfire lists it.
+QByteArray gamesView()
+{
+    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+    return QByteArray(kListOfOne).replace("\"pid\": 42", "\"pid\": " + pid).mid(1).chopped(1);
+}
+
+QByteArray ok()
+{
+    return framed(R"({"result": "ok"})");
+}
+
+QString methodOf(const QByteArray& request)
+{
+    return QJsonDocument::fromJson(request).object().value(QLatin1String("method")).toString();
+}
+
+// A socket at a path of a scratch folder that answers each request with
+// what answer() gives for it: messages sent as they are, one after the
+// other, an empty one standing for a pause of 50 ms. Until release(), it
+// answers nothing; it reads requests until the peer goes.
 class FakeWayfire {
 public:
-    explicit FakeWayfire(QList<QByteArray> answers, qsizetype firstPiece = 0)
-        : answers_(std::move(answers)), firstPiece_(firstPiece)
+    using Answer = std::function<QList<QByteArray>(const QByteArray& request)>;
+
+    explicit FakeWayfire(Answer answer, bool released = true)
+        : answer_(std::move(answer)), released_(released)
     {
         path_ = dir_.filePath(QStringLiteral("wayfire.socket"));
         listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -78,54 +102,131 @@ public:
 
     ~FakeWayfire()
     {
+        release();
         server_.join();
         ::close(listener_);
     }
 
     const QString& path() const { return path_; }
-    // The requests' texts, once the peer has gone.
-    const QList<QByteArray>& requests() const { return requests_; }
+
+    void release()
+    {
+        const std::lock_guard lock(mutex_);
+        released_ = true;
+    }
+
+    QList<QByteArray> requests() const
+    {
+        const std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
+    QStringList methods() const
+    {
+        QStringList methods;
+        for (const QByteArray& request : requests())
+            methods << methodOf(request);
+        return methods;
+    }
 
 private:
     void serve()
     {
         const int peer = ::accept(listener_, nullptr, nullptr);
-        for (const QByteArray& answer : answers_) {
-            if (!readRequest(peer))
-                break;
-            const qsizetype first = firstPiece_ > 0 ? firstPiece_ : answer.size();
-            ::send(peer, answer.constData(), size_t(first), MSG_NOSIGNAL);
-            if (first < answer.size()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                ::send(peer, answer.constData() + first, size_t(answer.size() - first),
-                       MSG_NOSIGNAL);
+        QList<QByteArray> unanswered;
+        for (;;) {
+            pollfd readable{peer, POLLIN, 0};
+            if (::poll(&readable, 1, 10) > 0) {
+                const std::optional<QByteArray> request = readRequest(peer);
+                if (!request)
+                    break;
+                unanswered << *request;
             }
-        }
-        while (readRequest(peer)) {
+            std::unique_lock lock(mutex_);
+            if (!released_)
+                continue;
+            lock.unlock();
+            for (const QByteArray& request : std::exchange(unanswered, {})) {
+                for (const QByteArray& message : answer_(request)) {
+                    if (message.isEmpty())
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    else
+                        ::send(peer, message.constData(), size_t(message.size()), MSG_NOSIGNAL);
+                }
+            }
         }
         ::close(peer);
     }
 
-    bool readRequest(int peer)
+    std::optional<QByteArray> readRequest(int peer)
     {
         char header[4];
         if (::recv(peer, header, 4, MSG_WAITALL) != 4)
-            return false;
+            return std::nullopt;
         QByteArray text(qFromLittleEndian<quint32>(header), Qt::Uninitialized);
         if (::recv(peer, text.data(), size_t(text.size()), MSG_WAITALL) != text.size())
-            return false;
+            return std::nullopt;
+        const std::lock_guard lock(mutex_);
         requests_ << text;
-        return true;
+        return text;
     }
 
     QTemporaryDir dir_;
     QString path_;
     int listener_ = -1;
-    QList<QByteArray> answers_;
-    qsizetype firstPiece_;
+    Answer answer_;
+    mutable std::mutex mutex_;
+    bool released_;
     QList<QByteArray> requests_;
     std::thread server_;
 };
+
+// wayfire with its events: it lists the game's view, moves it where asked
+// and tells of the move. Answers that come in pieces come so here too: each
+// answer's header is cut in two.
+QList<QByteArray> wayfireWithEvents(const QByteArray& request)
+{
+    const QString method = methodOf(request);
+    if (method == QLatin1String("window-rules/list-views"))
+        return {framed("[" + gamesView() + "]").left(3), QByteArray(),
+                framed("[" + gamesView() + "]").mid(3)};
+    if (method == QLatin1String("window-rules/configure-view")) {
+        const QJsonObject geometry = QJsonDocument::fromJson(request)
+                                         .object()
+                                         .value(QLatin1String("data"))
+                                         .toObject()
+                                         .value(QLatin1String("geometry"))
+                                         .toObject();
+        QJsonObject view = QJsonDocument::fromJson(gamesView()).object();
+        view[QLatin1String("geometry")] = geometry;
+        QJsonObject client = view.value(QLatin1String("base-geometry")).toObject();
+        client[QLatin1String("x")] = geometry.value(QLatin1String("x")).toInt() + 4;
+        client[QLatin1String("y")] = geometry.value(QLatin1String("y")).toInt() + 34;
+        view[QLatin1String("base-geometry")] = client;
+        const QJsonObject event{{QStringLiteral("event"), QStringLiteral("view-geometry-changed")},
+                                {QStringLiteral("view"), view}};
+        return {ok(), framed(QJsonDocument(event).toJson(QJsonDocument::Compact))};
+    }
+    return {ok()};
+}
+
+QJsonObject geometryAsked(const QByteArray& request)
+{
+    return QJsonDocument::fromJson(request)
+        .object()
+        .value(QLatin1String("data"))
+        .toObject()
+        .value(QLatin1String("geometry"))
+        .toObject();
+}
+
+QJsonObject box(int x, int y, int width, int height)
+{
+    return {{QStringLiteral("x"), x},
+            {QStringLiteral("y"), y},
+            {QStringLiteral("width"), width},
+            {QStringLiteral("height"), height}};
+}
 
 } // namespace
 
@@ -164,78 +265,127 @@ void TestWayfireConnection::theGamesViewIsTheMappedOneOfItsProcessAndTitle()
     }
 }
 
-void TestWayfireConnection::aViewIsFoundAndConfiguredOverTheSocket()
+void TestWayfireConnection::eachJumpIsOneRequestAndNoneWaitsForWayfire()
 {
     QVERIFY(!WayfireConnection::open(QStringLiteral("/nonexistent/wayfire.socket")));
-    {
-        // The longest answer taken, 1 MiB.
-        FakeWayfire longest({framed(QByteArray(kListOfOne).leftJustified(1 << 20))});
-        const std::unique_ptr<WayfireConnection> connection =
-            WayfireConnection::open(longest.path());
-        QVERIFY(connection && connection->view(42, QStringLiteral("TRAVEN")));
-    }
-    {
-        // An answer whose header comes in two pieces, 50 ms apart, waited
-        // for asleep: the game's thread does not spin meanwhile.
-        FakeWayfire slow({framed(kListOfOne)}, 3);
-        const std::unique_ptr<WayfireConnection> connection = WayfireConnection::open(slow.path());
-        const auto threadSeconds = [] {
-            timespec now{};
-            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-            return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-        };
-        const double busyAtStart = threadSeconds();
-        QVERIFY(connection && connection->view(42, QStringLiteral("TRAVEN")));
-        const double busy = threadSeconds() - busyAtStart;
-        QVERIFY2(busy < 0.025, qPrintable(QStringLiteral("busy for %1 s").arg(busy)));
-    }
-    {
-        // A view that wayfire does not configure is not moved.
-        FakeWayfire refusing({framed(R"({"error": "no such view"})")});
-        const std::unique_ptr<WayfireConnection> connection =
-            WayfireConnection::open(refusing.path());
-        QVERIFY(connection && !connection->configureView(8, QRect(0, 0, 10, 10)));
-    }
-    FakeWayfire wayfire({framed(kListOfOne), framed(R"({"result": "ok"})")});
-    {
-        const std::unique_ptr<WayfireConnection> connection =
-            WayfireConnection::open(wayfire.path());
-        QVERIFY(connection);
-        const std::optional<WayfireView> view = connection->view(42, QStringLiteral("TRAVEN"));
-        QVERIFY(view);
-        QVERIFY(connection->configureView(view->id, QRect(QPoint(300, 200), view->frame.size())));
-        QVERIFY(connection->isOpen());
-    }
-    QCOMPARE(wayfire.requests().size(), 2);
-    QCOMPARE(QJsonDocument::fromJson(wayfire.requests()[0]).object().value("method").toString(),
-             QStringLiteral("window-rules/list-views"));
-    QCOMPARE(QJsonDocument::fromJson(wayfire.requests()[1]),
-             QJsonDocument::fromJson(R"({"method": "window-rules/configure-view", "data":
-                 {"id": 7, "geometry": {"x": 300, "y": 200, "width": 131, "height": 150}}})"));
+    // wayfire holds every answer back while the game jumps: a jump that
+    // waited for one would give up after the answer's deadline, and drop
+    // the socket.
+    FakeWayfire wayfire(wayfireWithEvents, false);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("TRAVEN"));
+    WayfireWindowSystem windowSystem(WayfireConnection::open(wayfire.path()));
+    QTRY_COMPARE(wayfire.requests().size(), 2);
+    QCOMPARE(wayfire.methods(), QStringList({QStringLiteral("window-rules/events/watch"),
+                                             QStringLiteral("window-rules/list-views")}));
+    windowSystem.moveFrameTo(window, QPoint(300, 200));
+    QCOMPARE(windowSystem.frameMargins(window), QMargins());
+    wayfire.release();
+    // The view listed, the jump asked before it goes.
+    QTRY_COMPARE(wayfire.requests().size(), 3);
+    QCOMPARE(geometryAsked(wayfire.requests()[2]), box(300, 200, 131, 150));
+    QCOMPARE(windowSystem.frameMargins(window), QMargins(4, 34, 4, 4));
+
+    for (const QPoint corner : {QPoint(10, 20), QPoint(500, 400)})
+        windowSystem.moveFrameTo(window, corner);
+    QTRY_COMPARE(wayfire.requests().size(), 5);
+    QCOMPARE(wayfire.methods().mid(3),
+             QStringList(2, QStringLiteral("window-rules/configure-view")));
+    QCOMPARE(geometryAsked(wayfire.requests()[3]), box(10, 20, 131, 150));
+    QCOMPARE(geometryAsked(wayfire.requests()[4]), box(500, 400, 131, 150));
+    QTest::qWait(50); // no further request comes
+    QCOMPARE(wayfire.requests().size(), 5);
+}
+
+void TestWayfireConnection::aJumpBeforeTheViewIsKnownWaitsForWayfiresEvent()
+{
+    // wayfire lists no view of the game's yet, then tells of its mapping.
+    const QJsonObject mapped{
+        {QStringLiteral("event"), QStringLiteral("view-mapped")},
+        {QStringLiteral("view"), QJsonDocument::fromJson(gamesView()).object()}};
+    FakeWayfire wayfire(
+        [&](const QByteArray& request) -> QList<QByteArray> {
+            if (methodOf(request) == QLatin1String("window-rules/list-views"))
+                return {framed("[]"), QByteArray(),
+                        framed(QJsonDocument(mapped).toJson(QJsonDocument::Compact))};
+            return {ok()};
+        },
+        false);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("TRAVEN"));
+    WayfireWindowSystem windowSystem(WayfireConnection::open(wayfire.path()));
+    windowSystem.moveFrameTo(window, QPoint(1, 2));
+    windowSystem.moveFrameTo(window, QPoint(30, 40)); // the latest counts
+    wayfire.release();
+    QTRY_COMPARE(wayfire.requests().size(), 3);
+    QCOMPARE(wayfire.methods()[2], QStringLiteral("window-rules/configure-view"));
+    QCOMPARE(geometryAsked(wayfire.requests()[2]), box(30, 40, 131, 150));
+    QTest::qWait(50);
+    QCOMPARE(wayfire.requests().size(), 3);
+}
+
+void TestWayfireConnection::theLongestAnswerIsTaken()
+{
+    FakeWayfire wayfire([](const QByteArray&) -> QList<QByteArray> {
+        return {framed(QByteArray(kListOfOne).leftJustified(1 << 20))};
+    });
+    const std::unique_ptr<WayfireConnection> connection = WayfireConnection::open(wayfire.path());
+    QVERIFY(connection);
+    QSignalSpy listed(connection.get(), &WayfireConnection::viewsListed);
+    connection->listViews();
+    QTRY_COMPARE(listed.size(), 1);
+    QCOMPARE(listed[0][0].toJsonArray().size(), 1);
+    QVERIFY(connection->isOpen());
+}
+
+void TestWayfireConnection::withoutEventsTheViewsAreListedAgainAfterEachMove()
+{
+    FakeWayfire wayfire([](const QByteArray& request) -> QList<QByteArray> {
+        const QString method = methodOf(request);
+        if (method == QLatin1String("window-rules/events/watch"))
+            return {framed(R"({"error": "no such method"})")};
+        if (method == QLatin1String("window-rules/list-views"))
+            return {framed("[" + gamesView() + "]")};
+        return {ok()};
+    });
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("TRAVEN"));
+    WayfireWindowSystem windowSystem(WayfireConnection::open(wayfire.path()));
+    QTRY_COMPARE(windowSystem.frameMargins(window), QMargins(4, 34, 4, 4));
+    windowSystem.moveFrameTo(window, QPoint(300, 200));
+    QTRY_COMPARE(wayfire.requests().size(), 4);
+    QCOMPARE(wayfire.methods().mid(2), QStringList({QStringLiteral("window-rules/configure-view"),
+                                                    QStringLiteral("window-rules/list-views")}));
 }
 
 void TestWayfireConnection::aPeerThatBreaksTheProtocolIsDropped_data()
 {
-    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QList<QByteArray>>("answer");
     QTest::newRow("an answer longer than any list of views")
-        << framed(QByteArray(kListOfOne).leftJustified((1 << 20) + 1));
-    QTest::newRow("an answer that is not JSON") << framed("not JSON");
-    QTest::newRow("an answer cut short") << framed("[]", 10);
-    QTest::newRow("no answer at all") << QByteArray();
+        << QList<QByteArray>{framed(QByteArray(kListOfOne).leftJustified((1 << 20) + 1))};
+    QTest::newRow("an answer that is not JSON") << QList<QByteArray>{framed("not JSON")};
+    QTest::newRow("an answer cut short") << QList<QByteArray>{framed("[]", 10)};
+    QTest::newRow("no answer at all") << QList<QByteArray>{};
+    QTest::newRow("an answer to no request") << QList<QByteArray>{ok(), ok()};
 }
 
 void TestWayfireConnection::aPeerThatBreaksTheProtocolIsDropped()
 {
-    QFETCH(QByteArray, answer);
-    FakeWayfire wayfire({answer});
+    QFETCH(QList<QByteArray>, answer);
+    FakeWayfire wayfire([&](const QByteArray&) { return answer; });
     const std::unique_ptr<WayfireConnection> connection = WayfireConnection::open(wayfire.path());
     QVERIFY(connection);
-    QVERIFY(!connection->view(42, QStringLiteral("TRAVEN")));
+    QSignalSpy closed(connection.get(), &WayfireConnection::closed);
+    QSignalSpy listed(connection.get(), &WayfireConnection::viewsListed);
+    connection->listViews();
+    QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 2 * WayfireConnection::kAnswerMs);
     QVERIFY(!connection->isOpen());
+    QCOMPARE(listed.size(), answer.size() == 2 ? 1 : 0);
     // And asks nothing more, of a socket that is no longer open.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-    QVERIFY(!connection->configureView(7, QRect(0, 0, 10, 10)));
+    connection->configureView(7, QRect(0, 0, 10, 10));
+    QTest::qWait(20);
+    QCOMPARE(wayfire.requests().size(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestWayfireConnection)
+QTEST_MAIN(TestWayfireConnection)
 #include "tst_wayfireconnection.moc"
