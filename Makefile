@@ -33,7 +33,7 @@ SCREENSHOT ?= $(BUILD_DIR)/screenshot.png
 # Qt's translation tools (lupdate, lrelease) and their CMake package compile
 # the Greek texts around the game.
 BUILD_PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libx11-dev \
-	fonts-dejavu-core
+	libxcb1-dev fonts-dejavu-core
 # A private X server with a window manager, for `make run` without a display.
 VIRTUAL_DISPLAY_PACKAGES := xvfb xauth openbox
 # The end-to-end tests drive the game on a private X server through XTest,

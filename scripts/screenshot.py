@@ -4,22 +4,33 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""Plays one quick game on a private X display and saves a picture of both
-windows, with the end-to-end harness on PYTHONPATH:
+"""Plays one quick game on a private X display and saves a picture of the
+whole screen, both windows on a plain desktop, with the end-to-end harness
+on PYTHONPATH:
 
-    scripts/screenshot.py BUILD/app/traven OUTPUT.png"""
+    scripts/screenshot.py BUILD/app/traven OUTPUT.png
+
+The screen is 1280 by 720, the 16:9 that software centres show, at 192 dpi,
+so that the captions stay readable when a centre shows it at half its
+width."""
 
 import os
 import struct
 import sys
 import time
 import zlib
+from dataclasses import replace
 
 from Xlib import X
 
 from harness import Desktop, texts, wait_for
+from harness.desktops import KINDS
 
-MARGIN = 12
+SIZE = (1280, 720)
+# The client areas' places: the main window on the left, the result on the
+# right, both whole on the screen.
+FORM1_PLACE = (170, 250)
+FORM2_PLACE = (560, 200)
 
 
 def write_png(path, width, height, rgb_rows):
@@ -35,15 +46,22 @@ def write_png(path, width, height, rgb_rows):
         png.write(chunk(b"IEND", b""))
 
 
-def frame_bounds(desktop, window):
-    x, y, width, height = desktop.windows.frame_rect(window)
-    return (x, y, x + width, y + height)
+def put(desktop, window, place):
+    """Asks the window manager to put the window's client area at place, as
+    a pager asks (EWMH's _NET_MOVERESIZE_WINDOW, with static gravity)."""
+    static_gravity, x_and_y, from_a_pager = 10, 3 << 8, 2 << 12
+    desktop.windows._ask_window_manager(
+        window, "_NET_MOVERESIZE_WINDOW",
+        [static_gravity | x_and_y | from_a_pager, place[0], place[1], 0, 0])
+    wait_for(lambda: desktop.windows.client_origin(window) == place,
+             what=f"the window placed at {place}")
 
 
 def main(game_binary, output):
     # metacity, GNOME's classic window manager, leaves room for the whole
     # title of the narrow main window.
-    with Desktop(desktop="metacity", size=(800, 600)) as desktop:
+    kind = replace(KINDS["metacity"], dpi=192)
+    with Desktop(kind=kind, size=SIZE) as desktop:
         root = desktop.windows.root
         root.change_attributes(background_pixel=0x3A6EA5)
         root.clear_area()
@@ -52,16 +70,13 @@ def main(game_binary, output):
             game.click_button()
             time.sleep(0.1)
         form2 = game.window(texts.FORM2)
-        wait_for(lambda: desktop.windows.frame_origin(form2) != (0, 0),
-                 what="the result window placed")
+        desktop.windows.wait_until_still(form2, 0.3)
+        put(desktop, game.form1, FORM1_PLACE)
+        put(desktop, form2, FORM2_PLACE)
+        desktop.windows.raise_window(form2)
         time.sleep(0.5)  # let both windows finish painting
-        bounds = [frame_bounds(desktop, w) for w in (game.form1, form2)]
-        left = max(0, min(b[0] for b in bounds) - MARGIN)
-        top = max(0, min(b[1] for b in bounds) - MARGIN)
-        right = min(800, max(b[2] for b in bounds) + MARGIN)
-        bottom = min(600, max(b[3] for b in bounds) + MARGIN)
-        width, height = right - left, bottom - top
-        image = root.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF)
+        width, height = SIZE
+        image = root.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
         rows = []
         for y in range(height):
             row = image.data[y * width * 4:(y + 1) * width * 4]

@@ -190,16 +190,15 @@ class InstallTree(unittest.TestCase):
         app_id = self.build.app_id
         metainfo = self.path(f"{self.build.datadir}/metainfo/{app_id}.metainfo.xml")
         run("appstreamcli", "validate", "--no-net", metainfo)
-        # Pedantic hints: only the upper-case letters of the application id,
-        # and that one of the two ways of naming the developer is the other
-        # AppStream's: <developer> is new to AppStream before 1.0 (Debian 12),
-        # which knows only <developer_name>, and 1.0 (Debian 13) has
-        # <developer_name> as the old way.
+        # Pedantic hints: only that one of the two ways of naming the
+        # developer is the other AppStream's: <developer> is new to AppStream
+        # before 1.0 (Debian 12), which knows only <developer_name>, and 1.0
+        # (Debian 13) has <developer_name> as the old way.
         pedantic = subprocess.run(["appstreamcli", "validate", "--no-net", "--pedantic",
                                    "--no-color", metainfo], capture_output=True, text=True)
         hints = [line.split(None, 2)[2] for line in pedantic.stdout.splitlines()
                  if line[:2] in ("E:", "W:", "I:", "P:")]
-        expected = [f"cid-contains-uppercase-letter {app_id}"]
+        expected = []
         root = ElementTree.parse(metainfo).getroot()
         if appstream_version() < (1, 0):
             expected.append("unknown-tag developer")
@@ -226,8 +225,10 @@ class InstallTree(unittest.TestCase):
         with open(os.path.join(SOURCE, "docs", "screenshot.png"), "rb") as png:
             header = png.read(24)
         image = screenshot.find("image")
-        self.assertEqual(struct.unpack(">II", header[16:24]),
-                         (int(image.get("width")), int(image.get("height"))))
+        width, height = struct.unpack(">II", header[16:24])
+        self.assertEqual((width, height), (int(image.get("width")), int(image.get("height"))))
+        # AppStream's guideline for software centres: 16:9, at least 620 wide.
+        self.assertTrue(width >= 620 and width * 9 == height * 16, (width, height))
         self.assertEqual(root.find("launchable").text, f"{app_id}.desktop")
         self.assertEqual(root.findtext("provides/binary"), "traven")
         self.assertEqual(root.find("content_rating").get("type"), "oars-1.1")

@@ -107,8 +107,8 @@ class Desktop:
 
     desktop names one of desktops.KINDS; without it, TRAVEN_DESKTOP chooses."""
 
-    def __init__(self, accessibility=False, desktop=None, size=None):
-        self.kind = KINDS[desktop] if desktop else chosen_desktop()
+    def __init__(self, accessibility=False, desktop=None, size=None, kind=None):
+        self.kind = kind or (KINDS[desktop] if desktop else chosen_desktop())
         self.session = Session(self.kind, size)
         self._accessibility = accessibility
         self.windows = self.input = self.reader = None
