@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the Debian package traven_<version>_<arch>.deb in the given build
-# folder, from the source tree as it stands (committed or not): Debian's
+# folder, from the source tree as it stands (committed or not), again only
+# what changed where the folder holds an earlier build: Debian's
 # layout for games and Debian's hardened build flags, as a Debian build of
 # the package would use. The version carries the suffix of the Debian
 # release it is built on (scripts/release-suffix.sh).
@@ -32,7 +33,11 @@ elif [ "$host_arch" != "$(dpkg-architecture -qDEB_BUILD_ARCH 2>/dev/null)" ]; th
 fi
 
 DEB_BUILD_MAINT_OPTIONS=hardening=+all
-export DEB_BUILD_MAINT_OPTIONS
+# The package's program is stripped, and CPack makes no debug package:
+# debug information would be compiled only to be thrown away.
+DEB_CFLAGS_MAINT_STRIP=-g
+DEB_CXXFLAGS_MAINT_STRIP=-g
+export DEB_BUILD_MAINT_OPTIONS DEB_CFLAGS_MAINT_STRIP DEB_CXXFLAGS_MAINT_STRIP
 eval "$(dpkg-buildflags --export=sh)"
 # CMake reads no CPPFLAGS: the preprocessor's flags go with the compilers'.
 CFLAGS="$CFLAGS $CPPFLAGS"

@@ -352,17 +352,14 @@ class DebianPackage(unittest.TestCase):
         if toolchain and "DEB_HOST_ARCH" not in os.environ:
             raise unittest.SkipTest(f"this tree builds with {toolchain}: its package needs "
                                     "DEB_HOST_ARCH, its architecture as dpkg names it")
-        cls.tmp = tempfile.TemporaryDirectory()
-        build = os.path.join(cls.tmp.name, "build")
+        # Beside the build under test, built again only where the sources
+        # changed when the tests run again.
+        build = os.path.join(cls.build.dir, "debian-package")
         run(os.path.join(SOURCE, "scripts", "build-package.sh"), build,
             *([toolchain] if toolchain else []))
         cls.arch = run("dpkg-architecture", "-qDEB_HOST_ARCH").strip()
         cls.version = cls.build.version + release_suffix()
         cls.package = os.path.join(build, f"traven_{cls.version}_{cls.arch}.deb")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.tmp.cleanup()
 
     def field(self, name):
         return run("dpkg-deb", "-f", self.package, name).strip()
