@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSocketNotifier>
+#include <QtEndian>
 
 #include <cerrno>
 #include <cstring>
@@ -90,8 +91,9 @@ std::unique_ptr<SwayConnection> SwayConnection::open(const QByteArray& path)
 }
 
 SwayConnection::SwayConnection(int socket)
-    : socket_(socket), readable_(std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read)),
-      writable_(std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Write))
+    : socket_(socket),
+      readable_(std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read, this)),
+      writable_(std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Write, this))
 {
     writable_->setEnabled(false);
     connect(readable_.get(), &QSocketNotifier::activated, this, &SwayConnection::readReplies);
@@ -185,16 +187,17 @@ bool SwayConnection::takeMessages()
     while (received_.size() >= kHeaderLength) {
         if (!received_.startsWith(QByteArrayView(kMagic, kMagicLength)))
             return false;
-        quint32 header[2] = {};
-        std::memcpy(header, received_.constData() + kMagicLength, sizeof header);
-        const quint32 length = header[0];
+        // The payload's length, then its type, in the machine's byte order.
+        const char* const header = received_.constData() + kMagicLength;
+        const auto length = qFromUnaligned<quint32>(header);
+        const auto type = qFromUnaligned<quint32>(header + sizeof(quint32));
         if (length > kLargestPayload)
             return false;
         if (received_.size() < kHeaderLength + qsizetype(length))
             return true;
         const QByteArray payload = received_.mid(kHeaderLength, length);
         received_.remove(0, kHeaderLength + length);
-        if (header[1] == kRunCommand) {
+        if (type == kRunCommand) {
             if (unanswered_.isEmpty())
                 return false; // an answer to nothing asked
             if (unanswered_.takeFirst() == Command::Move)

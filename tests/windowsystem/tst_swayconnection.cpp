@@ -399,6 +399,19 @@ void TestSwayConnection::windowsAreMovedTheWayThatWorks()
         QTRY_VERIFY(peer.hasReceived(
             {swayMoveCommand(id, {10, 20}), swayMoveCommand(id, {30, 40}), swayFocusCommand(id)}));
         QVERIFY(x11.moves.isEmpty());
+        // Once sway has moved the window, sway moves it, past the first
+        // answer's deadline of a second, whatever sway answers later.
+        QTest::qWait(1200);
+        windows.moveFrameTo(window, {50, 60});
+        QTRY_VERIFY(peer.hasReceived({swayMoveCommand(id, {10, 20}), swayMoveCommand(id, {30, 40}),
+                                      swayFocusCommand(id), swayMoveCommand(id, {50, 60})}));
+        QTest::qWait(1200);
+        QVERIFY(x11.moves.isEmpty());
+        // sway gone, the last jump and the next are X11's.
+        peer.hangUp();
+        QTRY_COMPARE(x11.moves, QList<QPoint>{QPoint(50, 60)});
+        windows.moveFrameTo(window, {70, 80});
+        QCOMPARE(x11.moves, (QList<QPoint>{QPoint(50, 60), QPoint(70, 80)}));
     } else {
         QCOMPARE(x11.moves, (QList<QPoint>{QPoint(10, 20), QPoint(30, 40)}));
     }
