@@ -8,7 +8,6 @@
 #include <QtGlobal>
 
 #include <array>
-#include <cstdio>
 #include <cstring>
 
 namespace traven {
@@ -19,20 +18,15 @@ constexpr std::array<QLatin1String, 2> kNotices{
                   R"("GetApplicationBusAddress" "/org/a11y/atspi/accessible/root")"),
     QLatin1String(R"(Subscription string not handled: "Window:Destroy:")")};
 
+// The handler before this one: Qt's own, which writes to standard error,
+// unless another was installed first. Qt hands back its own where none was.
 QtMessageHandler previous = nullptr;
 
 void passOnAllButBridgeNotices(QtMsgType type, const QMessageLogContext& context,
                                const QString& text)
 {
-    if (isBridgeNotice(context.category, text))
-        return;
-    if (previous) {
+    if (!isBridgeNotice(context.category, text))
         previous(type, context, text);
-        return;
-    }
-    // Where Qt's own handler would write it.
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-    std::fflush(stderr);
 }
 
 } // namespace

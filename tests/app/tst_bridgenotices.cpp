@@ -12,9 +12,28 @@ class TestBridgeNotices : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void holdsBackOnlyTheBridgesTwoNotices_data();
     void holdsBackOnlyTheBridgesTwoNotices();
 };
+
+namespace {
+
+// What reached the handler that was there before: in the game, Qt's own.
+QStringList passedOn;
+
+void recordPassedOn(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    passedOn << text;
+}
+
+} // namespace
+
+void TestBridgeNotices::initTestCase()
+{
+    qInstallMessageHandler(recordPassedOn);
+    holdBackBridgeNotices();
+}
 
 void TestBridgeNotices::holdsBackOnlyTheBridgesTwoNotices_data()
 {
@@ -44,6 +63,9 @@ void TestBridgeNotices::holdsBackOnlyTheBridgesTwoNotices()
     QFETCH(QString, text);
     QFETCH(bool, heldBack);
     QCOMPARE(isBridgeNotice(category.constData(), text), heldBack);
+    passedOn.clear();
+    QMessageLogger(nullptr, 0, nullptr, category.constData()).warning().noquote() << text;
+    QCOMPARE(passedOn, heldBack ? QStringList() : QStringList{text});
 }
 
 QTEST_MAIN(TestBridgeNotices)

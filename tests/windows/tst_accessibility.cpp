@@ -65,6 +65,10 @@ void TestAccessibility::windowsHaveTheRolesOfWhatTheyAre()
     // As an alert, a screen reader reads out its labels when it opens.
     QCOMPARE(result->role(), QAccessible::AlertMessage);
     QCOMPARE(result->text(QAccessible::Name), "Form2");
+    // The title is the window's name alone: a screen reader that read it as
+    // the description too would say it twice.
+    for (QAccessibleInterface* window : {main, result})
+        QCOMPARE(window->text(QAccessible::Description), QString());
     QAccessibleInterface* button = accessibleOf(form1.command1);
     QCOMPARE(button->role(), QAccessible::Button);
     QCOMPARE(button->text(QAccessible::Name), "0");
