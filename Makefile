@@ -45,8 +45,11 @@ DESKTOP_TEST_PACKAGES := $(VIRTUAL_DISPLAY_PACKAGES) python3 python3-xlib dbus \
 	at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi faketime libfaketime \
 	x11-xserver-utils stress-ng i3-wm locales
 # The window managers of Debian's default desktops: GNOME on Wayland (mutter
-# with XWayland), KDE Plasma on Wayland (kwin_wayland), Xfce (xfwm4).
-DEFAULT_DESKTOP_PACKAGES := mutter xwayland kwin-wayland kwin-style-breeze xfwm4 xfconf
+# with XWayland), KDE Plasma on Wayland (kwin_wayland), Xfce (xfwm4); and
+# Qt's Wayland platform, which those sessions have, and which the game must
+# not take in place of XWayland.
+DEFAULT_DESKTOP_PACKAGES := mutter xwayland kwin-wayland kwin-style-breeze xfwm4 xfconf \
+	qt6-wayland
 # The desktop matrix: those, the other window managers of the desktops Linux
 # players run, and sway and i3. fluxbox sets its wallpaper with feh, which it
 # recommends; without a wallpaper setter it puts up a message window over the

@@ -46,15 +46,16 @@ SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WRITTEN_DOWN = os.path.join(SOURCE, "tests", "surviving-mutants.txt")
 FOLDERS = ("game", "windows", "windowsystem", "app")
 # Files that mostly the end-to-end tests reach: the window system's own
-# calls, the start-up, the platform under the click. Their tests are those,
-# with the unit and widget tests, which reach some of their lines.
+# calls, the start-up, the platform under the click, and what only a real
+# screen shows (the controls' colours as painted, the result window's first
+# showing, the translation a locale loads). Their tests are those, with the
+# unit and widget tests, which reach some of their lines.
 MOSTLY_END_TO_END = {
     "app/application.cpp", "app/main.cpp", "app/errorreport.cpp", "app/displayfailure.cpp",
-    "app/playeroutput_posix.cpp",
+    "app/playeroutput_posix.cpp", "app/form2onfirstuse.cpp", "app/translation.cpp",
     "windowsystem/x11display.cpp", "windowsystem/x11windowsystems.cpp",
     "windowsystem/windowsystem.cpp", "windowsystem/thisdesktop_linux.cpp",
-    "windowsystem/keyrepeat.cpp",
-    "windowsystem/wayfirewindowsystem.cpp", "windows/qtgameplatform.cpp",
+    "windowsystem/keyrepeat.cpp", "windows/qtgameplatform.cpp", "windows/controls.cpp",
 }
 UNIT_TESTS = ["-L", "unit"]
 WITH_END_TO_END_TESTS = ["-L", "^(unit|e2e)$", "-E", "_under_load$"]
