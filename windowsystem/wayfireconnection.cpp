@@ -77,6 +77,13 @@ WayfireConnection::WayfireConnection()
     connect(&socket_, &QLocalSocket::errorOccurred, this, &WayfireConnection::drop);
 }
 
+WayfireConnection::~WayfireConnection()
+{
+    // The socket tells of its closing as it goes, after the members it
+    // would reach.
+    socket_.disconnect(this);
+}
+
 std::unique_ptr<WayfireConnection> WayfireConnection::open(const QString& path)
 {
     std::unique_ptr<WayfireConnection> connection(new WayfireConnection);

@@ -58,6 +58,7 @@ public:
 
     // Null where the socket does not take the connection.
     static std::unique_ptr<WayfireConnection> open(const QString& path);
+    ~WayfireConnection() override;
 
     bool isOpen() const { return open_; }
 

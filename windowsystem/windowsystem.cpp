@@ -13,8 +13,6 @@
 
 namespace traven {
 
-Q_LOGGING_CATEGORY(windowSystemLog, "traven.windowsystem", QtWarningMsg)
-
 QMargins WindowSystem::frameMargins(const QWidget& window) const
 {
     // Read from the window system each time: a widget's own copy is renewed
