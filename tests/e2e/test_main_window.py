@@ -12,7 +12,6 @@ import unittest
 from Xlib import X, XK
 
 from harness import enter_desktop, texts
-from harness.desktops import chosen_desktop
 
 # Motif window-manager hints: what the window lets the window manager offer.
 MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 1, 2
@@ -225,16 +224,9 @@ class DiagnosticsWhenAsked(unittest.TestCase):
     """What the game tells of the desktop and of its jumps when a player
     turns its logging categories on, for a bug report."""
 
-    # A desktop of each way the game moves its window: the frame's corner
-    # (openbox), the client's place (i3), sway's socket, and labwc's frame,
-    # with its default theme and with a theme of the user's.
-    DESKTOPS = ("openbox", "i3", "sway", "labwc", "labwc-openbox-theme")
-
     def test_tells_the_desktop_the_way_it_moves_each_jump_and_the_frame(self):
         # With the screen reader's view, as a click that a busy desktop did
         # not pass on is clicked again once the count shows it missed.
-        if chosen_desktop().name not in self.DESKTOPS:
-            self.skipTest(f"the diagnostics are read on {', '.join(self.DESKTOPS)}")
         desktop = enter_desktop(self, accessibility=True)
         game = desktop.start_game(faketime="+0 x0.1", env={"QT_LOGGING_RULES": "traven.*=true"})
         clicks = 3
