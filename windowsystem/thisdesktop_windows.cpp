@@ -8,6 +8,7 @@
 #include "keyrepeat.h"
 #include "platformchoice.h"
 #include "windowsystem.h"
+#include "windowsystemlog.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -48,10 +49,12 @@ public:
         GetClientRect(hwnd, &client);
         POINT origin{0, 0};
         ClientToScreen(hwnd, &origin);
-        return inLogicalPixels(QMargins(int(origin.x - frame.left), int(origin.y - frame.top),
-                                        int(frame.right - (origin.x + client.right)),
-                                        int(frame.bottom - (origin.y + client.bottom))),
-                               window);
+        return toldFrame(
+            inLogicalPixels(QMargins(int(origin.x - frame.left), int(origin.y - frame.top),
+                                     int(frame.right - (origin.x + client.right)),
+                                     int(frame.bottom - (origin.y + client.bottom))),
+                            window),
+            "the frame that Windows shows, in logical pixels");
     }
 
     void moveFrameTo(QWidget& window, QPoint corner) override
@@ -67,6 +70,7 @@ public:
 
 std::unique_ptr<WindowSystem> windowSystemOfThisDesktop()
 {
+    qCDebug(windowSystemLog) << "moves: Qt's own requests, to the frame that Windows shows";
     return std::make_unique<WindowsWindowSystem>();
 }
 
