@@ -37,6 +37,24 @@ std::unique_ptr<WindowSystem> x11WindowSystem(const DesktopTraits& traits)
     return std::make_unique<QtWindowSystem>();
 }
 
+// What the game made of the desktop, for the diagnostics.
+const char* described(const DesktopTraits& traits)
+{
+    if (traits.isWayfire)
+        return "wayfire";
+    if (traits.drawsLabwcFrame)
+        return "labwc, whose frame its theme sets";
+    switch (traits.request) {
+    case MoveRequest::QtOwn:
+        break;
+    case MoveRequest::FrameCorner:
+        return "a window manager that places the frame as the window's gravity asks";
+    case MoveRequest::ClientPlace:
+        return "a window manager that places the client where a window asks";
+    }
+    return "no X11 window manager";
+}
+
 } // namespace
 
 std::unique_ptr<WindowSystem> windowSystemOfThisDesktop()
@@ -51,26 +69,22 @@ std::unique_ptr<WindowSystem> windowSystemOfThisDesktop()
         << ", the X11 window manager " << windowManager << ", XDG_CURRENT_DESKTOP "
         << currentDesktop << ", SWAYSOCK " << swaySocket;
     qCDebug(windowSystemLog).nospace()
-        << "recognised: "
-        << (traits.isWayfire         ? "wayfire"
-            : traits.drawsLabwcFrame ? "labwc, whose frame its theme sets"
-            : traits.request == MoveRequest::ClientPlace
-                ? "a window manager that places the client where a window asks"
-            : traits.request == MoveRequest::FrameCorner
-                ? "a window manager that places the frame as the window's gravity asks"
-                : "no X11 window manager")
-        << (traits.asksSway ? ", with sway's socket" : "");
+        << "recognised: " << described(traits) << (traits.asksSway ? ", with sway's socket" : "");
     if (traits.drawsLabwcFrame) {
         const LabwcTheme theme = readLabwcTheme(labwcPlaces());
         traits.untoldFrame = labwcFrame(theme, labwcFontHeight);
     }
     if (traits.isWayfire) {
-        const QString socket = qEnvironmentVariable("WAYFIRE_SOCKET");
-        if (socket.isEmpty())
+        const QString path = qEnvironmentVariable("WAYFIRE_SOCKET");
+        std::unique_ptr<WayfireConnection> socket =
+            path.isEmpty() ? nullptr : WayfireConnection::open(path);
+        if (socket)
+            qCDebug(windowSystemLog) << "moves: wayfire's socket" << path;
+        else
             qCDebug(windowSystemLog) << "moves: none, wayfire moves a window only when its "
-                                        "socket asks, and WAYFIRE_SOCKET is not set";
-        return std::make_unique<WayfireWindowSystem>(
-            socket.isEmpty() ? nullptr : WayfireConnection::open(socket));
+                                        "socket asks, and WAYFIRE_SOCKET"
+                                     << (path.isEmpty() ? "is not set" : "could not be reached");
+        return std::make_unique<WayfireWindowSystem>(std::move(socket));
     }
     std::unique_ptr<WindowSystem> x11 = x11WindowSystem(traits);
     if (traits.asksSway) {

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 
-#include <cmath>
 #include <utility>
 
 namespace traven {
@@ -83,12 +82,11 @@ QMargins WayfireWindowSystem::frameMargins(const QWidget& window) const
         return {};
     const QRect& frame = view->frame;
     const QRect& client = view->client;
-    // In the window's logical pixels, rounded out.
-    const qreal scale = window.devicePixelRatioF();
-    const auto out = [scale](int pixels) { return int(std::ceil(pixels / scale)); };
-    return toldFrame({out(client.left() - frame.left()), out(client.top() - frame.top()),
-                      out(frame.right() - client.right()), out(frame.bottom() - client.bottom())},
-                     "wayfire's view: its geometry less its base-geometry, in logical pixels");
+    return toldFrame(
+        inLogicalPixels({client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom()},
+                        window),
+        "wayfire's view: its geometry less its base-geometry, in logical pixels");
 }
 
 void WayfireWindowSystem::moveFrameTo(QWidget& window, QPoint corner)

@@ -55,9 +55,9 @@ private:
 // out, so that a frame kept inside the screen is wholly inside.
 QMargins inLogicalPixels(QMargins frame, const QWidget& window);
 
-// Qt's own requests: on Windows, where Qt's frame is the system's; off
-// X11 on Linux, where a Wayland compositor of Qt's own decides where
-// windows go, and on Qt's offscreen platform, where Qt does.
+// Qt's own requests: off X11 on Linux, where a Wayland compositor of Qt's
+// own decides where windows go, and on Qt's offscreen platform, where Qt
+// does.
 class QtWindowSystem final : public WindowSystem {
 public:
     void moveFrameTo(QWidget& window, QPoint corner) override;
@@ -65,7 +65,7 @@ public:
 
 // The window system of the desktop that the game runs on: on Linux chosen
 // from what the desktop tells of itself (desktoprecognition.h), on Windows
-// Qt's own.
+// Qt's own requests with the frame that Windows shows.
 std::unique_ptr<WindowSystem> windowSystemOfThisDesktop();
 
 } // namespace traven
