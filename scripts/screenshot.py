@@ -23,7 +23,7 @@ from dataclasses import replace
 
 from Xlib import X
 
-from harness import Desktop, texts, wait_for
+from harness import Desktop, texts
 from harness.desktops import KINDS
 
 SIZE = (1280, 720)
@@ -46,17 +46,6 @@ def write_png(path, width, height, rgb_rows):
         png.write(chunk(b"IEND", b""))
 
 
-def put(desktop, window, place):
-    """Asks the window manager to put the window's client area at place, as
-    a pager asks (EWMH's _NET_MOVERESIZE_WINDOW, with static gravity)."""
-    static_gravity, x_and_y, from_a_pager = 10, 3 << 8, 2 << 12
-    desktop.windows._ask_window_manager(
-        window, "_NET_MOVERESIZE_WINDOW",
-        [static_gravity | x_and_y | from_a_pager, place[0], place[1], 0, 0])
-    wait_for(lambda: desktop.windows.client_origin(window) == place,
-             what=f"the window placed at {place}")
-
-
 def main(game_binary, output):
     # metacity, GNOME's classic window manager, leaves room for the whole
     # title of the narrow main window.
@@ -71,8 +60,8 @@ def main(game_binary, output):
             time.sleep(0.1)
         form2 = game.window(texts.FORM2)
         desktop.windows.wait_until_still(form2, 0.3)
-        put(desktop, game.form1, FORM1_PLACE)
-        put(desktop, form2, FORM2_PLACE)
+        desktop.windows.move_client(game.form1, FORM1_PLACE)
+        desktop.windows.move_client(form2, FORM2_PLACE)
         desktop.windows.raise_window(form2)
         time.sleep(0.5)  # let both windows finish painting
         width, height = SIZE

@@ -193,6 +193,16 @@ class WindowQueries:
             if now != last:
                 last, still_since = now, time.monotonic()
 
+    def move_client(self, window, place):
+        """Asks the window manager to put the window's client area at place,
+        as a pager asks (EWMH's _NET_MOVERESIZE_WINDOW, with static
+        gravity), and waits until it is there."""
+        static_gravity, x_and_y, from_a_pager = 10, 3 << 8, 2 << 12
+        self._ask_window_manager(window, "_NET_MOVERESIZE_WINDOW",
+                                 [static_gravity | x_and_y | from_a_pager, *place, 0, 0])
+        wait_for(lambda: self.client_origin(window) == place,
+                 what=f"the window placed at {place}")
+
     def raise_window(self, window):
         """Brings a window to the front, as a click on a visible part of it
         would: it asks for the window to be made active, and where the window
