@@ -130,15 +130,13 @@ public:
         if (sent_)
             return;
         sent_ = true;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         const QString result =
             QStringList{form2_.Label1->text(), form2_.Label2->text(), form2_.Label3->text()}.join(
                 QLatin1Char(' '));
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         QAccessibleAnnouncementEvent announcement(&form2_, result);
         announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
         QAccessible::updateAccessibility(&announcement);
-#else
-        Q_UNUSED(result);
 #endif
         deleteLater();
         form2_.removeEventFilter(this);

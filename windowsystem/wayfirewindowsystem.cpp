@@ -115,7 +115,6 @@ void WayfireWindowSystem::moveWaitingWindow()
 
 void WayfireWindowSystem::configure(const WayfireView& view, QWidget& window, QPoint corner)
 {
-    waitingWindow_ = nullptr;
     // The frame's size stays as wayfire last told it: the window's is fixed.
     const QRect frame(inDisplayPixels(corner, window), view.frame.size());
     socket_->configureView(view.id, frame);
