@@ -30,7 +30,6 @@ WayfireWindowSystem::WayfireWindowSystem(std::unique_ptr<WayfireConnection> sock
         });
     QObject::connect(connection, &WayfireConnection::viewsListed, connection,
                      [this](const QJsonArray& views) {
-                         listing_ = false;
                          views_.clear();
                          for (const QJsonValue& view : views)
                              keep(view.toObject());
@@ -44,17 +43,14 @@ WayfireWindowSystem::WayfireWindowSystem(std::unique_ptr<WayfireConnection> sock
     QObject::connect(connection, &WayfireConnection::configured, connection, [this](bool done) {
         if (!done)
             qCDebug(windowSystemLog) << "wayfire did not configure the view";
-        if (!watching_ && !listing_) {
-            listing_ = true;
+        if (!watching_)
             socket_->listViews();
-        }
     });
     QObject::connect(connection, &WayfireConnection::closed, connection, [] {
         qCDebug(windowSystemLog) << "wayfire's socket closed, or broke its protocol: "
                                     "the window stays where it stands";
     });
     socket_->watchViews();
-    listing_ = true;
     socket_->listViews();
 }
 

@@ -49,7 +49,6 @@ private:
     // wayfire's views by id, as last told.
     QHash<qint64, QJsonObject> views_;
     bool watching_ = false;
-    bool listing_ = false;
     // The jump asked before its window's view was known.
     QPointer<QWidget> waitingWindow_;
     QPoint waitingCorner_;

@@ -268,12 +268,18 @@ void TestWayfireConnection::theGamesViewIsTheMappedOneOfItsProcessAndTitle()
 void TestWayfireConnection::eachJumpIsOneRequestAndNoneWaitsForWayfire()
 {
     QVERIFY(!WayfireConnection::open(QStringLiteral("/nonexistent/wayfire.socket")));
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("TRAVEN"));
+    {
+        // Without its socket, wayfire is asked nothing, and tells no frame.
+        WayfireWindowSystem withoutSocket(nullptr);
+        withoutSocket.moveFrameTo(window, QPoint(300, 200));
+        QCOMPARE(withoutSocket.frameMargins(window), QMargins());
+    }
     // wayfire holds every answer back while the game jumps: a jump that
     // waited for one would give up after the answer's deadline, and drop
     // the socket.
     FakeWayfire wayfire(wayfireWithEvents, false);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("TRAVEN"));
     WayfireWindowSystem windowSystem(WayfireConnection::open(wayfire.path()));
     QTRY_COMPARE(wayfire.requests().size(), 2);
     QCOMPARE(wayfire.methods(), QStringList({QStringLiteral("window-rules/events/watch"),
