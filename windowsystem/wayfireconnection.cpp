@@ -186,9 +186,8 @@ void WayfireConnection::drop()
 {
     if (!open_)
         return;
+    // Nothing more is sent or read: what waits for an answer waits for good.
     open_ = false;
-    answerDeadline_.stop();
-    unanswered_.clear();
     socket_.abort();
     emit closed();
 }

@@ -299,8 +299,13 @@ void TestWayfireConnection::eachJumpIsOneRequestAndNoneWaitsForWayfire()
              QStringList(2, QStringLiteral("window-rules/configure-view")));
     QCOMPARE(geometryAsked(wayfire.requests()[3]), box(10, 20, 131, 150));
     QCOMPARE(geometryAsked(wayfire.requests()[4]), box(500, 400, 131, 150));
-    QTest::qWait(50); // no further request comes
+    // No further request comes; answered, the connection has no deadline,
+    // and takes the next jump long after the last.
+    QTest::qWait(WayfireConnection::kAnswerMs + 100);
     QCOMPARE(wayfire.requests().size(), 5);
+    windowSystem.moveFrameTo(window, QPoint(7, 8));
+    QTRY_COMPARE(wayfire.requests().size(), 6);
+    QCOMPARE(geometryAsked(wayfire.requests()[5]), box(7, 8, 131, 150));
 }
 
 void TestWayfireConnection::aJumpBeforeTheViewIsKnownWaitsForWayfiresEvent()
@@ -346,12 +351,14 @@ void TestWayfireConnection::theLongestAnswerIsTaken()
 
 void TestWayfireConnection::withoutEventsTheViewsAreListedAgainAfterEachMove()
 {
-    FakeWayfire wayfire([](const QByteArray& request) -> QList<QByteArray> {
+    // The second list no longer has the game's view: wayfire has let it go.
+    int lists = 0;
+    FakeWayfire wayfire([&lists](const QByteArray& request) -> QList<QByteArray> {
         const QString method = methodOf(request);
         if (method == QLatin1String("window-rules/events/watch"))
             return {framed(R"({"error": "no such method"})")};
         if (method == QLatin1String("window-rules/list-views"))
-            return {framed("[" + gamesView() + "]")};
+            return {framed(++lists == 1 ? "[" + gamesView() + "]" : QByteArray("[]"))};
         return {ok()};
     });
     QWidget window;
@@ -362,6 +369,11 @@ void TestWayfireConnection::withoutEventsTheViewsAreListedAgainAfterEachMove()
     QTRY_COMPARE(wayfire.requests().size(), 4);
     QCOMPARE(wayfire.methods().mid(2), QStringList({QStringLiteral("window-rules/configure-view"),
                                                     QStringLiteral("window-rules/list-views")}));
+    // The view that the new list lacks is gone: the next jump waits for one.
+    QTRY_COMPARE(windowSystem.frameMargins(window), QMargins());
+    windowSystem.moveFrameTo(window, QPoint(10, 20));
+    QTest::qWait(50);
+    QCOMPARE(wayfire.requests().size(), 4);
 }
 
 void TestWayfireConnection::aPeerThatBreaksTheProtocolIsDropped_data()
