@@ -38,6 +38,7 @@ private slots:
     void aJumpBeforeTheViewIsKnownWaitsForWayfiresEvent();
     void withoutEventsTheViewsAreListedAgainAfterEachMove();
     void theLongestAnswerIsTaken();
+    void requestsAskedWhileConnectingGoOnceConnected();
     void aPeerThatBreaksTheProtocolIsDropped_data();
     void aPeerThatBreaksTheProtocolIsDropped();
 };
@@ -81,12 +82,15 @@ QString methodOf(const QByteArray& request)
 // A socket at a path of a scratch folder that answers each request with
 // what answer() gives for it: messages sent as they are, one after the
 // other, an empty one standing for a pause of 50 ms. Until release(), it
-// answers nothing; it reads requests until the peer goes.
+// answers nothing; it reads requests until the peer goes. A busy one has
+// its queue of connections full for its first 100 ms, as a wayfire that
+// has not come to them yet: a connection then waits to be taken.
 class FakeWayfire {
 public:
     using Answer = std::function<QList<QByteArray>(const QByteArray& request)>;
+    enum class Queue { Free, FullAtFirst };
 
-    explicit FakeWayfire(Answer answer, bool released = true)
+    explicit FakeWayfire(Answer answer, bool released = true, Queue queue = Queue::Free)
         : answer_(std::move(answer)), released_(released)
     {
         path_ = dir_.filePath(QStringLiteral("wayfire.socket"));
@@ -96,7 +100,14 @@ public:
         const QByteArray name = QFile::encodeName(path_);
         std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
         ::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        ::listen(listener_, 1);
+        if (queue == Queue::FullAtFirst) {
+            // A queue of none takes one connection: this one.
+            ::listen(listener_, 0);
+            filler_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            ::connect(filler_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        } else {
+            ::listen(listener_, 1);
+        }
         server_ = std::thread([this] { serve(); });
     }
 
@@ -132,6 +143,11 @@ public:
 private:
     void serve()
     {
+        if (filler_ >= 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ::close(::accept(listener_, nullptr, nullptr));
+            ::close(filler_);
+        }
         const int peer = ::accept(listener_, nullptr, nullptr);
         QList<QByteArray> unanswered;
         for (;;) {
@@ -174,6 +190,7 @@ private:
     QTemporaryDir dir_;
     QString path_;
     int listener_ = -1;
+    int filler_ = -1;
     Answer answer_;
     mutable std::mutex mutex_;
     bool released_;
@@ -333,6 +350,19 @@ void TestWayfireConnection::aJumpBeforeTheViewIsKnownWaitsForWayfiresEvent()
     QCOMPARE(geometryAsked(wayfire.requests()[2]), box(30, 40, 131, 150));
     QTest::qWait(50);
     QCOMPARE(wayfire.requests().size(), 3);
+}
+
+void TestWayfireConnection::requestsAskedWhileConnectingGoOnceConnected()
+{
+    FakeWayfire wayfire(wayfireWithEvents, true, FakeWayfire::Queue::FullAtFirst);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("TRAVEN"));
+    std::unique_ptr<WayfireConnection> connection = WayfireConnection::open(wayfire.path());
+    QVERIFY(connection);
+    WayfireWindowSystem windowSystem(std::move(connection));
+    QTRY_COMPARE(wayfire.methods(), QStringList({QStringLiteral("window-rules/events/watch"),
+                                                 QStringLiteral("window-rules/list-views")}));
+    QTRY_COMPARE(windowSystem.frameMargins(window), QMargins(4, 34, 4, 4));
 }
 
 void TestWayfireConnection::theLongestAnswerIsTaken()
