@@ -73,7 +73,8 @@ WayfireConnection::WayfireConnection()
     connect(&socket_, &QLocalSocket::connected, this,
             [this] { socket_.write(std::exchange(unsent_, {})); });
     connect(&socket_, &QLocalSocket::readyRead, this, &WayfireConnection::readMessages);
-    connect(&socket_, &QLocalSocket::disconnected, this, &WayfireConnection::drop);
+    // A peer that hangs up is an error of the socket's, as is one that
+    // refuses a connection that waited.
     connect(&socket_, &QLocalSocket::errorOccurred, this, &WayfireConnection::drop);
 }
 

@@ -74,6 +74,8 @@ QByteArray ok()
     return framed(R"({"result": "ok"})");
 }
 
+const QByteArray kHangUp = QByteArrayLiteral("(hang up)");
+
 QString methodOf(const QByteArray& request)
 {
     return QJsonDocument::fromJson(request).object().value(QLatin1String("method")).toString();
@@ -81,7 +83,8 @@ QString methodOf(const QByteArray& request)
 
 // A socket at a path of a scratch folder that answers each request with
 // what answer() gives for it: messages sent as they are, one after the
-// other, an empty one standing for a pause of 50 ms. Until release(), it
+// other, an empty one standing for a pause of 50 ms and kHangUp for the end
+// of the connection. Until release(), it
 // answers nothing; it reads requests until the peer goes. A busy one has
 // its queue of connections full for its first 100 ms, as a wayfire that
 // has not come to them yet: a connection then waits to be taken.
@@ -166,6 +169,8 @@ private:
                 for (const QByteArray& message : answer_(request)) {
                     if (message.isEmpty())
                         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    else if (message == kHangUp)
+                        ::shutdown(peer, SHUT_RDWR);
                     else
                         ::send(peer, message.constData(), size_t(message.size()), MSG_NOSIGNAL);
                 }
@@ -199,14 +204,16 @@ private:
 };
 
 // wayfire with its events: it lists the game's view, moves it where asked
-// and tells of the move. Answers that come in pieces come so here too: each
-// answer's header is cut in two.
+// and tells of the move. Its lists come in pieces, as a socket may hand
+// them over.
 QList<QByteArray> wayfireWithEvents(const QByteArray& request)
 {
     const QString method = methodOf(request);
-    if (method == QLatin1String("window-rules/list-views"))
-        return {framed("[" + gamesView() + "]").left(3), QByteArray(),
-                framed("[" + gamesView() + "]").mid(3)};
+    if (method == QLatin1String("window-rules/list-views")) {
+        // In three pieces: the header cut, and the last byte late.
+        const QByteArray list = framed("[" + gamesView() + "]");
+        return {list.left(3), QByteArray(), list.mid(3).chopped(1), QByteArray(), list.right(1)};
+    }
     if (method == QLatin1String("window-rules/configure-view")) {
         const QJsonObject geometry = QJsonDocument::fromJson(request)
                                          .object()
@@ -409,26 +416,43 @@ void TestWayfireConnection::withoutEventsTheViewsAreListedAgainAfterEachMove()
 void TestWayfireConnection::aPeerThatBreaksTheProtocolIsDropped_data()
 {
     QTest::addColumn<QList<QByteArray>>("answer");
+    // Dropped as the answer comes, or once the answer's deadline has passed.
+    QTest::addColumn<bool>("atOnce");
+    QTest::addColumn<int>("listed");
     QTest::newRow("an answer longer than any list of views")
-        << QList<QByteArray>{framed(QByteArray(kListOfOne).leftJustified((1 << 20) + 1))};
-    QTest::newRow("an answer that is not JSON") << QList<QByteArray>{framed("not JSON")};
-    QTest::newRow("an answer cut short") << QList<QByteArray>{framed("[]", 10)};
-    QTest::newRow("no answer at all") << QList<QByteArray>{};
-    QTest::newRow("an answer to no request") << QList<QByteArray>{ok(), ok()};
+        << QList<QByteArray>{framed(QByteArray(kListOfOne).leftJustified((1 << 20) + 1))} << true
+        << 0;
+    QTest::newRow("an answer that is not JSON")
+        << QList<QByteArray>{framed("not JSON")} << true << 0;
+    QTest::newRow("an empty answer") << QList<QByteArray>{framed("")} << true << 0;
+    QTest::newRow("an answer to no request") << QList<QByteArray>{ok(), ok()} << true << 1;
+    QTest::newRow("a peer that hangs up") << QList<QByteArray>{kHangUp} << true << 0;
+    QTest::newRow("an answer cut short") << QList<QByteArray>{framed("[]", 10)} << false << 0;
+    QTest::newRow("no answer at all") << QList<QByteArray>{} << false << 0;
 }
 
 void TestWayfireConnection::aPeerThatBreaksTheProtocolIsDropped()
 {
     QFETCH(QList<QByteArray>, answer);
+    QFETCH(bool, atOnce);
+    QFETCH(int, listed);
     FakeWayfire wayfire([&](const QByteArray&) { return answer; });
     const std::unique_ptr<WayfireConnection> connection = WayfireConnection::open(wayfire.path());
     QVERIFY(connection);
     QSignalSpy closed(connection.get(), &WayfireConnection::closed);
-    QSignalSpy listed(connection.get(), &WayfireConnection::viewsListed);
+    QSignalSpy lists(connection.get(), &WayfireConnection::viewsListed);
     connection->listViews();
-    QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 2 * WayfireConnection::kAnswerMs);
+    // Half the deadline tells a drop at the answer from one at the deadline.
+    const int half = WayfireConnection::kAnswerMs / 2;
+    if (atOnce) {
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, half);
+    } else {
+        QTest::qWait(half);
+        QCOMPARE(closed.size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 2 * WayfireConnection::kAnswerMs);
+    }
     QVERIFY(!connection->isOpen());
-    QCOMPARE(listed.size(), answer.size() == 2 ? 1 : 0);
+    QCOMPARE(lists.size(), listed);
     // And asks nothing more, of a socket that is no longer open.
     connection->configureView(7, QRect(0, 0, 10, 10));
     QTest::qWait(20);
