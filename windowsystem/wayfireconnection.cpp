@@ -80,8 +80,8 @@ WayfireConnection::WayfireConnection()
 
 WayfireConnection::~WayfireConnection()
 {
-    // The socket tells of its closing as it goes, after the members it
-    // would reach.
+    // The socket goes after the members that drop() reaches: nothing it
+    // tells as it closes may come here.
     socket_.disconnect(this);
 }
 
