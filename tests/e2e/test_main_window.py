@@ -242,8 +242,11 @@ class DiagnosticsWhenAsked(unittest.TestCase):
                              r'the X11 window manager "[^"]+", XDG_CURRENT_DESKTOP'), lines)
         self.assertTrue(told(r"traven\.windowsystem: recognised: \w"), lines)
         self.assertTrue(told(r"traven\.windowsystem: moves: \w"), lines)
-        self.assertTrue(told(r"traven\.windowsystem: frame \d+, \d+, \d+, \d+ "
-                             r"\(left, top, right, bottom\) from \w"), lines)
+        frames = told(r"traven\.windowsystem: frame \d+, \d+, \d+, \d+ "
+                      r"\(left, top, right, bottom\) from \w")
+        self.assertTrue(frames, lines)
+        # Each told as it changes, not at every jump.
+        self.assertTrue(all(a != b for a, b in zip(frames, frames[1:])), frames)
         jumps = told(r"traven\.game: jump: asked -?\d+, -?\d+ from the corner of the primary "
                      r"screen .*; frame \d+, \d+, \d+, \d+ .*; the frame's corner to "
                      r"-?\d+, -?\d+")
