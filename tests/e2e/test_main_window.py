@@ -240,7 +240,16 @@ class DiagnosticsWhenAsked(unittest.TestCase):
             return [line for line in lines if re.match(pattern, line)]
         self.assertTrue(told(r'traven\.windowsystem: desktop: Qt\'s platform "xcb", '
                              r'the X11 window manager "[^"]+", XDG_CURRENT_DESKTOP'), lines)
-        self.assertTrue(told(r"traven\.windowsystem: recognised: \w"), lines)
+        recognised = {"openbox": "a window manager that places the frame as the window's "
+                                 "gravity asks",
+                      "i3": "a window manager that places the client where a window asks",
+                      "labwc": "labwc, whose frame its theme sets"}
+        kind = "labwc" if desktop.kind.compositor == "labwc" else desktop.name
+        if kind in recognised:
+            self.assertTrue(told(r"traven\.windowsystem: recognised: "
+                                 + re.escape(recognised[kind])), lines)
+        else:
+            self.assertTrue(told(r"traven\.windowsystem: recognised: \w"), lines)
         self.assertTrue(told(r"traven\.windowsystem: moves: \w"), lines)
         frames = told(r"traven\.windowsystem: frame \d+, \d+, \d+, \d+ "
                       r"\(left, top, right, bottom\) from \w")
